@@ -1,0 +1,82 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace petrica {
+namespace {
+
+std::optional<long> parse_number(const std::string& s) {
+  long v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+const char* usage_text() {
+  return "usage: petrica [--keyboard | --controller] [--windowed | --fullscreen]\n"
+         "               [--difficulty D] [--stage N] [--headless] [--frames N]\n"
+         "               [--input FILE] [--record FILE] [--trace FILE]\n"
+         "               [--screenshot FRAME:FILE]...\n";
+}
+
+std::variant<CommandLine, std::string> parse_command_line(const std::vector<std::string>& args) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--keyboard" || a == "--controller") {
+      if (cl.input_mode) return "choose only one of --keyboard and --controller";
+      cl.input_mode = a == "--keyboard" ? 0 : 1;
+    } else if (a == "--windowed" || a == "--fullscreen") {
+      if (cl.fullscreen) return "choose only one of --windowed and --fullscreen";
+      cl.fullscreen = a == "--fullscreen";
+    } else if (a == "--difficulty") {
+      if (!value(v)) return "--difficulty needs a value (0 easy, 1 normal, 2 hard)";
+      auto n = parse_number(v);
+      if (!n || *n < 0 || *n > 2) return "--difficulty must be 0, 1 or 2, not \"" + v + "\"";
+      cl.difficulty = static_cast<int>(*n);
+    } else if (a == "--stage") {
+      if (!value(v)) return "--stage needs a value (-1 demo, 0 test stage, 1..20)";
+      auto n = parse_number(v);
+      if (!n || *n < -1 || *n > 20) return "--stage must be -1, 0 or 1..20, not \"" + v + "\"";
+      cl.stage = static_cast<int>(*n);
+    } else if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return "--frames needs a number of frames";
+      auto n = parse_number(v);
+      if (!n || *n < 0) return "--frames must be a whole number of frames, not \"" + v + "\"";
+      cl.frames = *n;
+    } else if (a == "--input" || a == "--record" || a == "--trace") {
+      if (!value(v) || v.empty()) return a + " needs a file";
+      (a == "--input" ? cl.input_file : a == "--record" ? cl.record_file : cl.trace_file) = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return "--screenshot needs FRAME:FILE";
+      const auto colon = v.find(':');
+      auto n = colon == std::string::npos ? std::nullopt : parse_number(v.substr(0, colon));
+      if (!n || *n < 0 || colon + 1 >= v.size()) {
+        return "--screenshot needs FRAME:FILE, not \"" + v + "\"";
+      }
+      cl.screenshots.push_back({static_cast<int>(*n), v.substr(colon + 1)});
+    } else if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else {
+      return "unknown option \"" + a + "\"";
+    }
+  }
+  if (cl.stage && !cl.difficulty) return "--stage needs --difficulty as well";
+  if (cl.difficulty && !cl.stage) return "--difficulty needs --stage as well";
+  if (cl.headless && (!cl.input_mode || !cl.fullscreen)) {
+    return "--headless needs --keyboard or --controller, and --windowed or --fullscreen";
+  }
+  return cl;
+}
+
+}  // namespace petrica

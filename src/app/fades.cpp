@@ -1,0 +1,57 @@
+#include "app/fades.h"
+
+#include "app/game.h"
+#include "app/game_exit.h"
+#include "platform/scan_codes.h"
+
+namespace petrica {
+namespace {
+
+void draw_black_overlay(Game& game, int a) {
+  game.platform.set_blend(BlendMode::alpha, a);
+  game.platform.draw_image(0, 0, game.assets.tex(Texture::black), true);
+  game.platform.set_blend(BlendMode::none, 0);
+}
+
+bool fade_interrupted(Game& game) {
+  return game.platform.key_down(key::kEscape) || window_closing(game);
+}
+
+void after_fade(Game& game, const char* previous_loop) {
+  game.harness.loop = previous_loop;
+  if (game.platform.key_down(key::kEscape)) quit_game();
+}
+
+// One fade: the overlay parameter moves by `step` each frame, before the
+// frame is drawn, and the fade goes on while keep_going(a) holds afterwards.
+template <typename KeepGoing>
+void run_fade(Game& game, bool fading_out, int start, int step, const char* name, KeepGoing keep_going) {
+  const char* previous = game.harness.loop;
+  game.harness.loop = name;
+  int a = start;
+  do {
+    if (fade_interrupted(game)) break;
+    a += step;
+    draw_scene_frame(game, fading_out);
+    draw_black_overlay(game, a);
+    end_frame(game);
+  } while (keep_going(a));
+  after_fade(game, previous);
+}
+
+}  // namespace
+
+void draw_scene_frame(Game& game, bool /*fading_out*/) {
+  begin_frame(game);
+  // The scene's passes are drawn here in the fade order as each one exists.
+}
+
+void fade_out(Game& game) {
+  run_fade(game, true, kFadeOutStart, kFadeStep, "fade_out", [](int a) { return a <= 256; });
+}
+
+void fade_in(Game& game) {
+  run_fade(game, false, kFadeInStart, -kFadeStep, "fade_in", [](int a) { return a >= 0; });
+}
+
+}  // namespace petrica

@@ -1,0 +1,69 @@
+#include "app/frame_clock.h"
+
+#include <cstdio>
+
+#include "app/game.h"
+
+namespace petrica {
+namespace {
+constexpr int kFramesPerWindow = 60;
+constexpr float kFpsTextX = 560;
+constexpr float kFpsTextY = 464;
+}  // namespace
+
+void advance_clock(FrameClock& clock, int now_ms) {
+  if (clock.frame_in_second == 0) clock.window_start_ms = now_ms;
+  if (clock.frame_in_second == kFramesPerWindow) {
+    const float per_frame = static_cast<float>(now_ms - clock.window_start_ms) / kFramesPerWindow;
+    clock.measured_fps = 1000.0f / per_frame;
+    clock.window_start_ms = now_ms;
+    clock.frame_in_second = 0;
+  }
+  clock.frame_in_second += 1;
+}
+
+int frame_wait_ms(const FrameClock& clock, int now_ms) {
+  const int due = clock.frame_in_second * 1000 / kFramesPerWindow;
+  return due - (now_ms - clock.window_start_ms);
+}
+
+void step_pulse(Pulse& p) {
+  p.pulse += p.pulse_dir == 0 ? 1 : -1;
+  if (p.pulse == 255 && p.pulse_dir == 0) {
+    p.pulse_dir = 1;
+  } else if (p.pulse == 0 && p.pulse_dir == 1) {
+    p.pulse_dir = 0;
+  }
+}
+
+void begin_frame(Game& game) {
+  game.platform.clear_screen();
+  advance_clock(game.clock, game.platform.ticks_ms());
+}
+
+void end_frame(Game& game) {
+  harness_before_present(game);
+  game.platform.present();
+  harness_after_present(game);
+  const int wait = frame_wait_ms(game.clock, game.platform.ticks_ms());
+  if (wait > 0) game.platform.sleep_ms(wait);
+}
+
+void draw_frame_rate(Game& game) {
+  if (game.options.show_fps != 1) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2fFPS", static_cast<double>(game.clock.measured_fps));
+  game.platform.draw_text_default(static_cast<int>(kFpsTextX), static_cast<int>(kFpsTextY), text,
+                                  Color{255, 255, 255});
+}
+
+void finish_live_frame(Game& game) {
+  game.platform.set_blend(BlendMode::none, 0);
+  step_pulse(game.pulse);
+  draw_frame_rate(game);
+  end_frame(game);
+}
+
+bool window_closing(Game& game) { return !game.platform.process_messages(); }
+
+}  // namespace petrica

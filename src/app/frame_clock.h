@@ -1,0 +1,37 @@
+// The shared 60-frames-per-second pacing, the frame-rate measurement and the
+// blinking pulse.
+#pragma once
+
+namespace petrica {
+
+struct Game;
+
+struct FrameClock {
+  int frame_in_second = 0;  // 1..60 within the current window of 60 frames
+  int window_start_ms = 0;  // tick at the first frame of the window
+  float measured_fps = 0;   // over the previous window
+};
+
+struct Pulse {
+  int pulse = 0;      // triangle wave 0..255
+  int pulse_dir = 0;  // 0 rising, 1 falling
+};
+
+// Clock arithmetic, apart from the platform so it can be checked alone.
+void advance_clock(FrameClock& clock, int now_ms);
+int frame_wait_ms(const FrameClock& clock, int now_ms);
+void step_pulse(Pulse& pulse);
+
+// Clear the back buffer, then advance the clock.
+void begin_frame(Game& game);
+// Present the back buffer, then sleep until the frame's due time.
+void end_frame(Game& game);
+// "%.2fFPS" at (560, 464) when the frame-rate option is on.
+void draw_frame_rate(Game& game);
+// The tail of every title-demo and play frame: blend none, pulse, frame rate, end_frame.
+void finish_live_frame(Game& game);
+
+// Pumps the window's messages; true once the window is closing.
+bool window_closing(Game& game);
+
+}  // namespace petrica

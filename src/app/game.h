@@ -1,0 +1,44 @@
+// All state of one run of the game. A test makes a fresh Game on a fake
+// platform; nothing lives outside it.
+#pragma once
+
+#include <array>
+
+#include "app/command_line.h"
+#include "app/frame_clock.h"
+#include "app/run_harness.h"
+#include "assets/asset_catalogue.h"
+#include "platform/platform.h"
+
+namespace petrica {
+
+enum class InputMode : int { keyboard = 0, controller = 1 };
+
+struct Options {
+  int music_on = 0;
+  int se_on = 0;
+  int show_fps = 0;
+  int high_quality = 0;
+};
+
+struct Game {
+  Game(Platform& platform, CommandLine command_line)
+      : platform(platform), command_line(std::move(command_line)) {}
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Platform& platform;
+  CommandLine command_line;
+  RunHarness harness;
+
+  InputMode input_mode = InputMode::keyboard;
+  int pad_bits = 0;
+  FrameClock clock;
+  Pulse pulse;
+  Options options;
+  AssetCatalogue assets;
+  LoadingScreen loading;
+  int difficulty = 0;
+};
+
+}  // namespace petrica

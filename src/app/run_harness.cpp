@@ -1,0 +1,59 @@
+#include "app/run_harness.h"
+
+#include <charconv>
+#include <string>
+
+#include "app/game.h"
+#include "app/game_exit.h"
+#include "app/trace.h"
+#include "platform/scan_codes.h"
+
+namespace petrica {
+
+void start_frame_count(Game& game) {
+  game.harness.frame = 0;
+  game.platform.set_input_frame(0);
+}
+
+void harness_before_present(Game& game) {
+  RunHarness& h = game.harness;
+  if (h.frame < 0) return;
+  for (const ScreenshotRequest& s : h.screenshots) {
+    if (s.frame == h.frame && !game.platform.save_screenshot(s.file)) {
+      std::fprintf(stderr, "petrica: cannot write the screenshot %s\n", s.file.c_str());
+    }
+  }
+}
+
+namespace {
+
+HeldInputs held_inputs(Game& game) {
+  HeldInputs held;
+  for (int code : scripted_scan_codes()) {
+    if (game.platform.key_down(code)) held.keys.push_back(code);
+  }
+  held.pad_bits = game.platform.joypad_count() > 0 ? game.platform.joypad_bits() : 0;
+  return held;
+}
+
+}  // namespace
+
+void harness_after_present(Game& game) {
+  RunHarness& h = game.harness;
+  if (h.frame < 0) return;
+  if (h.trace) write_trace_line(game, h.trace.get());
+  if (h.record) {
+    const HeldInputs held = held_inputs(game);
+    if (!h.recorded_any || !(held == h.last_recorded)) {
+      std::fprintf(h.record.get(), "%s\n", format_input_line(h.frame, held).c_str());
+      std::fflush(h.record.get());
+      h.last_recorded = held;
+      h.recorded_any = true;
+    }
+  }
+  h.frame += 1;
+  game.platform.set_input_frame(h.frame);
+  if (h.frame_limit >= 0 && h.frame >= h.frame_limit) quit_game();
+}
+
+}  // namespace petrica

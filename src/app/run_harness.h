@@ -1,0 +1,42 @@
+// What the command line adds to a run: counting the frames presented after
+// loading, ending after N of them, screenshots, the trace and the recording.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "platform/input_script.h"
+
+namespace petrica {
+
+struct Game;
+
+struct FileCloser {
+  void operator()(std::FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+struct RunHarness {
+  int frame = -1;          // frames presented after loading; -1 while loading
+  long frame_limit = -1;   // end normally after this many frames; -1 never
+  std::vector<ScreenshotRequest> screenshots;
+  FilePtr trace;
+  FilePtr record;
+  HeldInputs last_recorded;
+  bool recorded_any = false;
+  const char* loop = "startup";  // the loop now running, for the trace
+};
+
+// Starts counting frames: the next presented frame is frame 0.
+void start_frame_count(Game& game);
+// Before the present: the screenshot of this frame, if one was asked for.
+void harness_before_present(Game& game);
+// After the present: trace and recording lines, the next frame's input, the frame limit.
+void harness_after_present(Game& game);
+
+}  // namespace petrica

@@ -1,0 +1,85 @@
+#include "app/startup.h"
+
+#include "app/game.h"
+#include "app/game_exit.h"
+#include "app/version.h"
+
+namespace petrica {
+namespace {
+
+constexpr const char* kInitFailed = "Direct3Dの初期化に失敗しました。";
+constexpr const char* kAskControl =
+    "操作方法を選択してください。\nはいボタンはキーボード\nいいえボタンはゲームコントローラー";
+constexpr const char* kNoController =
+    "ゲームコントローラーを認識できませんでした。\nゲームコントローラーが接続されているか確認してください。\n"
+    "操作方法はキーボードになります。";
+constexpr const char* kAskFullscreen = "フルスクリーンモードにしますか？";
+constexpr const char* kFullscreenFailed = "フルスクリーンモードの切り替えに失敗しました。";
+constexpr const char* kFontFace = "Meiryo";
+constexpr int kFontThickness = 9;
+
+void choose_input_mode(Game& game) {
+  Platform& p = game.platform;
+  const bool keyboard = game.command_line.input_mode
+                            ? *game.command_line.input_mode == 0
+                            : p.message_box(kAskControl, kBoxQuestion) == kAnswerYes;
+  if (keyboard) {
+    game.input_mode = InputMode::keyboard;
+    return;
+  }
+  game.input_mode = InputMode::controller;
+  if (p.joypad_count() >= 1) game.pad_bits = p.joypad_bits();
+  if (p.joypad_count() == 0) {
+    p.message_box(kNoController, kBoxError);
+    game.input_mode = InputMode::keyboard;
+  }
+}
+
+void choose_screen_mode(Game& game) {
+  Platform& p = game.platform;
+  const bool fullscreen = game.command_line.fullscreen
+                              ? *game.command_line.fullscreen
+                              : p.message_box(kAskFullscreen, kBoxQuestion) == kAnswerYes;
+  p.set_window_visible(true);
+  if (fullscreen && p.set_fullscreen(true) != 0) {
+    p.message_box(kFullscreenFailed, kBoxError);
+    p.set_window_visible(true);
+  }
+}
+
+void create_fonts(Game& game) {
+  Platform& p = game.platform;
+  Fonts& f = game.assets.fonts;
+  struct Spec {
+    int* handle;
+    int size;
+    int style;
+  };
+  const Spec specs[] = {
+      {&f.font_28, 28, kFontEdged},
+      {&f.font_40, 40, kFontEdged},
+      {&f.font_24, 24, kFontEdged},
+      {&f.font_18, 18, kFontEdged},
+      {&f.font_28_aa, 28, kFontEdgedAntialiased},
+      {&f.font_40_aa, 40, kFontEdgedAntialiased},
+      {&f.font_24_aa, 24, kFontEdgedAntialiased},
+      {&f.font_18_aa, 18, kFontEdgedAntialiased},
+  };
+  for (const Spec& s : specs) *s.handle = p.create_font(kFontFace, s.size, kFontThickness, s.style);
+}
+
+}  // namespace
+
+void run_startup(Game& game) {
+  Platform& p = game.platform;
+  p.set_window_title(kWindowTitle);
+  p.set_window_visible(false);
+  if (!p.init()) fatal_error(kInitFailed);
+  choose_input_mode(game);
+  choose_screen_mode(game);
+  game.options.high_quality = 1;
+  create_fonts(game);
+  game.difficulty = 0;
+}
+
+}  // namespace petrica

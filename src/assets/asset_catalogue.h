@@ -1,0 +1,90 @@
+// Every picture, sound and font of the game, loaded once after start-up and
+// kept for the whole run.
+#pragma once
+
+#include <array>
+
+namespace petrica {
+
+struct Game;
+
+// Textures in load order.
+enum class Texture : int {
+  my_chara, tile, bg_00, bg_01, bg_02, bg_03, stageclear, gameover, goalflag, pause, hp_bar,
+  enemy1, enemy2, enemy3, enemy4, enemy5, enemy6, enemy7, enemy8, star, lift, lift2, hammer,
+  boss_hp_bar, countblock, heart, air_bar, bluestar, item, starswitch, boss1, boss2, boss3, boss4,
+  black, wind, heart2, gametitle, barrier, bg_04, bg_05, bg_06, bg_07, bg_08, allstageclear,
+  count
+};
+
+// Sounds in load order: the seven music tracks first.
+enum class Sound : int {
+  stage1, stage2, stage3, stage4, boss, staffcredit, title,
+  jump, star, statusdown, itemblock, hammer, pipe, select1, select2, water, wind, heart, poison,
+  switch_, switchcount, stageclear,
+  count
+};
+
+inline constexpr int kTextureCount = static_cast<int>(Texture::count);
+inline constexpr int kSoundCount = static_cast<int>(Sound::count);
+inline constexpr int kMusicTrackCount = 7;
+inline constexpr int kMusicVolume = 160;
+
+struct TextureFile {
+  const char* path;
+};
+struct SoundFile {
+  const char* path;
+  int voices;
+};
+
+extern const std::array<TextureFile, kTextureCount> kTextureFiles;
+extern const std::array<SoundFile, kSoundCount> kSoundFiles;
+
+struct Fonts {
+  int font_28 = -1;
+  int font_40 = -1;
+  int font_24 = -1;
+  int font_18 = -1;
+  int font_28_aa = -1;
+  int font_40_aa = -1;
+  int font_24_aa = -1;
+  int font_18_aa = -1;
+};
+
+struct AssetCatalogue {
+  std::array<int, kTextureCount> textures;
+  std::array<int, kSoundCount> sounds;
+  int hammer_sound_2 = -1;
+  int boss4_cutout = -1;
+  Fonts fonts;
+
+  AssetCatalogue() {
+    textures.fill(-1);
+    sounds.fill(-1);
+  }
+  int tex(Texture t) const { return textures[static_cast<int>(t)]; }
+  int snd(Sound s) const { return sounds[static_cast<int>(s)]; }
+};
+
+// Loading-screen state.
+struct LoadingScreen {
+  int loads_total = 0;
+  int loads_done = 0;
+  float load_ratio = 0;
+};
+
+void load_textures(Game& game);
+void load_sounds(Game& game);
+void set_music_volume(Game& game);
+// Issues every load, runs the loading screen until all is loaded (or the
+// window closes), then makes the derived entries. A failed file ends the game.
+void run_loading(Game& game);
+
+// Plays a sound effect once from its start when sound effects are on.
+void play_se(Game& game, Sound s);
+// Plays a music track looped from its start when music is on.
+void play_music(Game& game, Sound s);
+void stop_sound(Game& game, Sound s);
+
+}  // namespace petrica

@@ -1,0 +1,68 @@
+// The loading screen: every load is issued at once, then a progress bar runs
+// until nothing is pending. A file that fails ends the game at once.
+#include "app/game.h"
+#include "app/game_exit.h"
+#include "assets/asset_catalogue.h"
+
+namespace petrica {
+namespace {
+
+constexpr const char* kLoadingText = "読み込み中...";
+constexpr const char* kTextureFailed = "テクスチャの読み込みに失敗しました。";
+constexpr const char* kSoundFailed = "サウンドの読み込みに失敗しました。";
+constexpr int kTextY = 400;
+constexpr int kBarTop = 448;
+constexpr int kBarBottom = 480;
+constexpr int kScreenWidth = 640;
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kBarColour{0, 255, 192};
+constexpr int kHammerVoices = 3;
+
+void check_load_states(Game& game) {
+  for (int h : game.assets.textures) {
+    if (game.platform.image_state(h) == kLoadFailed) fatal_error(kTextureFailed);
+  }
+  for (int h : game.assets.sounds) {
+    if (game.platform.sound_state(h) == kLoadFailed) fatal_error(kSoundFailed);
+  }
+}
+
+void draw_loading_frame(Game& game) {
+  Platform& p = game.platform;
+  LoadingScreen& ls = game.loading;
+  p.clear_screen();
+  ls.loads_done = ls.loads_total - p.pending_loads();
+  const int font = game.assets.fonts.font_28_aa;
+  p.draw_text(kScreenWidth / 2 - p.text_width(kLoadingText, font) / 2, kTextY, kLoadingText, kWhite, font);
+  // With nothing to load the bar is simply full.
+  ls.load_ratio = ls.loads_total > 0 ? static_cast<float>(ls.loads_done) / ls.loads_total : 1.0f;
+  p.draw_box(0, kBarTop, static_cast<int>(ls.load_ratio * kScreenWidth), kBarBottom, kBarColour, true);
+  check_load_states(game);
+  p.present();
+}
+
+}  // namespace
+
+void run_loading(Game& game) {
+  Platform& p = game.platform;
+  game.harness.loop = "loading";
+  p.set_async_loading(true);
+  load_textures(game);
+  load_sounds(game);
+  p.set_async_loading(false);
+  game.loading.loads_total = p.pending_loads();
+  game.loading.load_ratio = 0;
+  if (!window_closing(game)) {
+    for (;;) {
+      draw_loading_frame(game);
+      if (p.pending_loads() == 0 || window_closing(game)) break;
+    }
+    // A load that finished after the last frame's check is checked here.
+    if (p.pending_loads() == 0) check_load_states(game);
+  }
+  game.assets.hammer_sound_2 = p.duplicate_sound(game.assets.snd(Sound::hammer), kHammerVoices);
+  set_music_volume(game);
+  game.assets.boss4_cutout = p.derive_image(game.assets.tex(Texture::boss4), 416, 0, 96, 96);
+}
+
+}  // namespace petrica

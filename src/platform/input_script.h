@@ -1,0 +1,48 @@
+// Scripted input: lines "FRAME NAME..." hold exactly the named inputs from
+// frame FRAME on, until the next line. '#' starts a comment. Used to replay
+// a run frame for frame and to record one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace petrica {
+
+// One frame's held inputs: the named keys as scan codes, joypad 1 as bits.
+struct HeldInputs {
+  std::vector<int> keys;  // scan codes, in the order of the names table
+  int pad_bits = 0;
+  bool operator==(const HeldInputs&) const = default;
+};
+
+class InputScript {
+ public:
+  // Parses a script; on failure returns nothing and sets error to
+  // "line N: what is wrong".
+  static std::optional<InputScript> parse(std::string_view text, std::string* error);
+
+  bool key_down(int frame, int scan_code) const;
+  int pad_bits(int frame) const;
+  bool uses_pad() const { return uses_pad_; }
+
+ private:
+  struct Entry {
+    int frame;
+    HeldInputs held;
+  };
+  const Entry* entry_at(int frame) const;
+
+  std::vector<Entry> entries_;
+  bool uses_pad_ = false;
+};
+
+// The scan codes that have names in scripts.
+const std::vector<int>& scripted_scan_codes();
+
+// One script line for a frame, e.g. "120 RIGHT Z PAD_1".
+std::string format_input_line(int frame, const HeldInputs& held);
+
+}  // namespace petrica

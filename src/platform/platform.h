@@ -1,0 +1,126 @@
+// The door between the game and the machine. Game code speaks in handles and
+// the game's own numbers; only src/platform/sdl/ knows SDL.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input_script.h"
+
+namespace petrica {
+
+enum class BlendMode : int { none = 0, alpha = 1, add = 2, inverse = 10 };
+
+enum class PlayType : int { background = 1, loop = 3 };
+
+// Message box styles and answers, in the numbers the game uses.
+inline constexpr int kBoxError = 16;     // error icon, OK button
+inline constexpr int kBoxQuestion = 36;  // question icon, yes/no buttons
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+// Loading state of a handle.
+inline constexpr int kLoadReady = 0;
+inline constexpr int kLoadPending = 1;
+inline constexpr int kLoadFailed = -1;
+
+// Font styles.
+inline constexpr int kFontEdged = 1;
+inline constexpr int kFontEdgedAntialiased = 35;
+
+struct Color {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+  bool operator==(const Color&) const = default;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // --- Window. Title and visibility may be set before init().
+  virtual void set_window_title(std::string_view title) = 0;
+  virtual void set_window_visible(bool visible) = 0;
+  virtual bool init() = 0;  // false: the machine cannot run the game
+  virtual void shutdown() = 0;
+  virtual int set_fullscreen(bool fullscreen) = 0;  // 0 ok, nonzero failure
+  virtual bool process_messages() = 0;              // false once the window is closing
+
+  // --- Frame.
+  virtual void clear_screen() = 0;
+  virtual void present() = 0;
+
+  // --- Images. Handles are >= 0; -1 is failure.
+  virtual int load_image(std::string_view path) = 0;
+  virtual int derive_image(int image, int x, int y, int w, int h) = 0;
+  virtual void draw_image(float x, float y, int image, bool transparent) = 0;
+  virtual void draw_image_part(float x, float y, int src_x, int src_y, int w, int h, int image,
+                               bool transparent, bool mirrored) = 0;
+  // Centred on (cx, cy), scaled, rotated by angle radians clockwise.
+  virtual void draw_image_rotated(float cx, float cy, double scale, double angle, int image,
+                                  bool transparent, bool mirrored) = 0;
+  // The box covers x1..x2-1, y1..y2-1.
+  virtual void draw_box(int x1, int y1, int x2, int y2, Color color, bool filled) = 0;
+  virtual void set_blend(BlendMode mode, int param) = 0;  // param clamped to 0..255
+  virtual void set_draw_bright(int r, int g, int b) = 0;
+
+  // --- Text.
+  virtual int create_font(std::string_view face, int size, int thickness, int style) = 0;
+  virtual void draw_text(int x, int y, std::string_view text, Color color, int font) = 0;
+  virtual int text_width(std::string_view text, int font) = 0;
+  virtual void draw_text_default(int x, int y, std::string_view text, Color color) = 0;
+
+  // --- Sound. Handles are >= 0; -1 is failure. Volume 0..255.
+  virtual int load_sound(std::string_view path, int voices) = 0;
+  virtual int duplicate_sound(int sound, int voices) = 0;
+  virtual void play_sound(int sound, PlayType type) = 0;  // always from the start
+  virtual void stop_sound(int sound) = 0;
+  virtual void set_sound_volume(int sound, int volume) = 0;
+
+  // --- Loading. While asynchronous loading is on, load_image/load_sound
+  // return at once and the file is read later; pending_loads() counts what is
+  // not finished, the states say how each handle stands.
+  virtual void set_async_loading(bool on) = 0;
+  virtual int pending_loads() = 0;
+  virtual int image_state(int image) = 0;
+  virtual int sound_state(int sound) = 0;
+
+  // --- Time.
+  virtual int ticks_ms() = 0;
+  virtual void sleep_ms(int ms) = 0;
+
+  // --- Files, by relative path with '\' or '/' separators.
+  virtual std::optional<std::vector<uint8_t>> read_file(std::string_view path) = 0;
+
+  // --- System.
+  virtual int message_box(std::string_view text, int style) = 0;
+  virtual bool open_document(std::string_view path) = 0;
+  virtual bool save_screenshot(std::string_view png_path) = 0;
+
+  // --- Input. A script, when set, replaces the devices entirely.
+  bool key_down(int scan_code);
+  int joypad_count();
+  int joypad_bits();
+  void set_input_script(const InputScript* script) { script_ = script; }
+  void set_input_frame(int frame) { input_frame_ = frame; }
+  int input_frame() const { return input_frame_; }
+
+ protected:
+  virtual bool device_key_down(int scan_code) = 0;
+  virtual int device_joypad_count() = 0;
+  virtual int device_joypad_bits() = 0;
+
+ private:
+  const InputScript* script_ = nullptr;
+  int input_frame_ = 0;
+};
+
+// Converts a game path ("Data\map\map111.fmf") to the local form.
+std::string local_path(std::string_view path);
+
+}  // namespace petrica

@@ -1,0 +1,219 @@
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/sdl_platform.h"
+
+namespace petrica {
+
+SdlPlatform::Image* SdlPlatform::image_at(int handle) {
+  if (handle < 0 || handle >= static_cast<int>(images_.size())) return nullptr;
+  Image& img = images_[handle];
+  if (img.parent >= 0) {
+    // A derived image follows its parent's state.
+    img.state = images_[img.parent].state;
+    img.texture = images_[img.parent].texture;
+  }
+  if (img.state != kLoadReady || !img.texture) return nullptr;
+  return &img;
+}
+
+void SdlPlatform::finish_image(int handle, SDL_Surface* surface) {
+  Image& img = images_[handle];
+  if (!surface) {
+    img.state = kLoadFailed;
+    return;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (!argb) {
+    img.state = kLoadFailed;
+    return;
+  }
+  img.surface = argb;
+  img.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+  if (!img.texture) {
+    img.state = kLoadFailed;
+    return;
+  }
+  // Pictures placed at fractional positions are filtered, as the game's
+  // high-quality drawing intends.
+  SDL_SetTextureScaleMode(img.texture, SDL_ScaleModeLinear);
+  img.rect = {0, 0, argb->w, argb->h};
+  img.state = kLoadReady;
+}
+
+int SdlPlatform::load_image(std::string_view path) {
+  const int handle = static_cast<int>(images_.size());
+  images_.push_back(Image{});
+  const std::string local = local_path(path);
+  if (async_ && !headless_) {
+    auto job = std::make_unique<LoadJob>();
+    job->is_image = true;
+    job->handle = handle;
+    job->path = local;
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(job.get());
+    }
+    jobs_.push_back(std::move(job));
+    wake_.notify_one();
+    if (!loader_.joinable()) loader_ = std::thread([this] { loader_main(); });
+    return handle;
+  }
+  finish_image(handle, IMG_Load(local.c_str()));
+  if (images_[handle].state == kLoadFailed && !async_) return -1;
+  return handle;
+}
+
+int SdlPlatform::derive_image(int image, int x, int y, int w, int h) {
+  if (image < 0 || image >= static_cast<int>(images_.size())) return -1;
+  const int root = images_[image].parent >= 0 ? images_[image].parent : image;
+  const SDL_Rect& base = images_[image].rect;
+  Image d;
+  d.parent = root;
+  d.rect = {base.x + x, base.y + y, w, h};
+  d.state = images_[root].state;
+  d.texture = images_[root].texture;
+  images_.push_back(d);
+  return static_cast<int>(images_.size()) - 1;
+}
+
+int SdlPlatform::image_state(int image) {
+  collect_finished_loads();
+  if (image < 0 || image >= static_cast<int>(images_.size())) return kLoadFailed;
+  const Image& img = images_[image];
+  return img.parent >= 0 ? images_[img.parent].state : img.state;
+}
+
+SDL_Texture* SdlPlatform::texture_for_draw(Image& img, int& alpha_out) {
+  alpha_out = 255;
+  switch (blend_) {
+    case BlendMode::none:
+      return img.texture;
+    case BlendMode::alpha:
+    case BlendMode::add:
+      alpha_out = blend_param_;
+      return img.texture;
+    case BlendMode::inverse: {
+      alpha_out = blend_param_;
+      Image& root = img.parent >= 0 ? images_[img.parent] : img;
+      if (!root.inverted && root.surface) {
+        SDL_Surface* inv = SDL_DuplicateSurface(root.surface);
+        if (inv) {
+          SDL_LockSurface(inv);
+          auto* px = static_cast<Uint32*>(inv->pixels);
+          const int n = inv->pitch / 4 * inv->h;
+          for (int i = 0; i < n; ++i) px[i] = (px[i] & 0xFF000000u) | (~px[i] & 0x00FFFFFFu);
+          SDL_UnlockSurface(inv);
+          root.inverted = SDL_CreateTextureFromSurface(renderer_, inv);
+          SDL_FreeSurface(inv);
+        }
+      }
+      return root.inverted ? root.inverted : root.texture;
+    }
+  }
+  return img.texture;
+}
+
+void SdlPlatform::prepare_texture(SDL_Texture* tex, bool transparent) {
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  if (blend_ == BlendMode::add) {
+    mode = SDL_BLENDMODE_ADD;
+  } else if (blend_ == BlendMode::none && !transparent) {
+    mode = SDL_BLENDMODE_NONE;
+  }
+  SDL_SetTextureBlendMode(tex, mode);
+  SDL_SetTextureColorMod(tex, bright_.r, bright_.g, bright_.b);
+}
+
+void SdlPlatform::copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle_deg,
+                       const SDL_FPoint* centre, bool mirrored) {
+  const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  if (angle_deg == 0.0 && !mirrored) {
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle_deg, centre, flip);
+  }
+}
+
+void SdlPlatform::draw_image(float x, float y, int image, bool transparent) {
+  Image* img = image_at(image);
+  if (!img) return;
+  int alpha = 255;
+  SDL_Texture* tex = texture_for_draw(*img, alpha);
+  prepare_texture(tex, transparent);
+  SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(alpha));
+  const SDL_FRect dst{x, y, static_cast<float>(img->rect.w), static_cast<float>(img->rect.h)};
+  copy(tex, img->rect, dst, 0.0, nullptr, false);
+}
+
+void SdlPlatform::draw_image_part(float x, float y, int src_x, int src_y, int w, int h, int image,
+                                  bool transparent, bool mirrored) {
+  Image* img = image_at(image);
+  if (!img || w <= 0 || h <= 0) return;
+  int alpha = 255;
+  SDL_Texture* tex = texture_for_draw(*img, alpha);
+  prepare_texture(tex, transparent);
+  SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(alpha));
+  const SDL_Rect src{img->rect.x + src_x, img->rect.y + src_y, w, h};
+  const SDL_FRect dst{x, y, static_cast<float>(w), static_cast<float>(h)};
+  copy(tex, src, dst, 0.0, nullptr, mirrored);
+}
+
+void SdlPlatform::draw_image_rotated(float cx, float cy, double scale, double angle, int image,
+                                     bool transparent, bool mirrored) {
+  Image* img = image_at(image);
+  if (!img) return;
+  int alpha = 255;
+  SDL_Texture* tex = texture_for_draw(*img, alpha);
+  prepare_texture(tex, transparent);
+  SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(alpha));
+  const float w = static_cast<float>(img->rect.w * scale);
+  const float h = static_cast<float>(img->rect.h * scale);
+  const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+  const SDL_FPoint centre{w / 2, h / 2};
+  copy(tex, img->rect, dst, angle * 180.0 / M_PI, &centre, mirrored);
+}
+
+void SdlPlatform::draw_box(int x1, int y1, int x2, int y2, Color color, bool filled) {
+  if (x2 <= x1 || y2 <= y1) return;
+  Uint8 a = 255;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  if (blend_ == BlendMode::alpha || blend_ == BlendMode::inverse) {
+    a = static_cast<Uint8>(blend_param_);
+    mode = SDL_BLENDMODE_BLEND;
+  } else if (blend_ == BlendMode::add) {
+    a = static_cast<Uint8>(blend_param_);
+    mode = SDL_BLENDMODE_ADD;
+  }
+  Uint8 r = color.r * bright_.r / 255;
+  Uint8 g = color.g * bright_.g / 255;
+  Uint8 b = color.b * bright_.b / 255;
+  if (blend_ == BlendMode::inverse) {
+    r = 255 - r;
+    g = 255 - g;
+    b = 255 - b;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+  const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
+  if (filled) {
+    SDL_RenderFillRect(renderer_, &rect);
+  } else {
+    SDL_RenderDrawRect(renderer_, &rect);
+  }
+}
+
+void SdlPlatform::set_blend(BlendMode mode, int param) {
+  blend_ = mode;
+  blend_param_ = std::clamp(param, 0, 255);
+}
+
+void SdlPlatform::set_draw_bright(int r, int g, int b) {
+  bright_ = {static_cast<Uint8>(std::clamp(r, 0, 255)), static_cast<Uint8>(std::clamp(g, 0, 255)),
+             static_cast<Uint8>(std::clamp(b, 0, 255)), 255};
+}
+
+}  // namespace petrica

@@ -1,0 +1,171 @@
+// Platform on SDL2 with SDL2_image, SDL2_mixer and SDL2_ttf. Also serves the
+// headless mode: no window and no audio device, drawing into an off-screen
+// 640x480 software surface, and a virtual clock that sleeping advances.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace petrica {
+
+class SdlPlatform final : public Platform {
+ public:
+  explicit SdlPlatform(bool headless);
+  ~SdlPlatform() override;
+
+  void set_window_title(std::string_view title) override;
+  void set_window_visible(bool visible) override;
+  bool init() override;
+  void shutdown() override;
+  int set_fullscreen(bool fullscreen) override;
+  bool process_messages() override;
+
+  void clear_screen() override;
+  void present() override;
+
+  int load_image(std::string_view path) override;
+  int derive_image(int image, int x, int y, int w, int h) override;
+  void draw_image(float x, float y, int image, bool transparent) override;
+  void draw_image_part(float x, float y, int src_x, int src_y, int w, int h, int image,
+                       bool transparent, bool mirrored) override;
+  void draw_image_rotated(float cx, float cy, double scale, double angle, int image,
+                          bool transparent, bool mirrored) override;
+  void draw_box(int x1, int y1, int x2, int y2, Color color, bool filled) override;
+  void set_blend(BlendMode mode, int param) override;
+  void set_draw_bright(int r, int g, int b) override;
+
+  int create_font(std::string_view face, int size, int thickness, int style) override;
+  void draw_text(int x, int y, std::string_view text, Color color, int font) override;
+  int text_width(std::string_view text, int font) override;
+  void draw_text_default(int x, int y, std::string_view text, Color color) override;
+
+  int load_sound(std::string_view path, int voices) override;
+  int duplicate_sound(int sound, int voices) override;
+  void play_sound(int sound, PlayType type) override;
+  void stop_sound(int sound) override;
+  void set_sound_volume(int sound, int volume) override;
+
+  void set_async_loading(bool on) override;
+  int pending_loads() override;
+  int image_state(int image) override;
+  int sound_state(int sound) override;
+
+  int ticks_ms() override;
+  void sleep_ms(int ms) override;
+
+  std::optional<std::vector<uint8_t>> read_file(std::string_view path) override;
+
+  int message_box(std::string_view text, int style) override;
+  bool open_document(std::string_view path) override;
+  bool save_screenshot(std::string_view png_path) override;
+
+ protected:
+  bool device_key_down(int scan_code) override;
+  int device_joypad_count() override;
+  int device_joypad_bits() override;
+
+ private:
+  struct Image {
+    int parent = -1;  // derived images draw a rectangle of their parent
+    SDL_Rect rect{};
+    SDL_Surface* surface = nullptr;  // kept for the inverted copy
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* inverted = nullptr;  // made on first use of the inverse blend
+    int state = kLoadPending;
+  };
+  struct Sound {
+    Mix_Chunk* chunk = nullptr;
+    bool owns_chunk = true;
+    int voices = 1;
+    int volume = 255;
+    int state = kLoadPending;
+    std::vector<int> channels;  // channels this handle last played on, oldest first
+  };
+  struct Font {
+    TTF_Font* face = nullptr;
+    TTF_Font* edge = nullptr;  // the same face with an outline, for the black edge
+    bool antialiased = false;
+  };
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int w = 0;
+    int h = 0;
+  };
+  // A file read and decoded by the loader thread, finished on the game thread.
+  struct LoadJob {
+    bool is_image = true;
+    int handle = 0;
+    std::string path;
+    SDL_Surface* surface = nullptr;
+    Mix_Chunk* chunk = nullptr;
+    bool done = false;
+  };
+
+  // Drawing helpers.
+  Image* image_at(int handle);
+  SDL_Texture* texture_for_draw(Image& img, int& alpha_out);
+  void prepare_texture(SDL_Texture* tex, bool transparent);
+  void copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle_deg,
+            const SDL_FPoint* centre, bool mirrored);
+  // Loading helpers.
+  void finish_image(int handle, SDL_Surface* surface);
+  void finish_sound(int handle, Mix_Chunk* chunk);
+  void loader_main();
+  void collect_finished_loads();
+  // Text helpers.
+  const CachedText* text_texture(std::string_view text, Color color, int font);
+  std::string find_font_file(std::string_view face);
+  // Window helpers.
+  SDL_Rect letterbox_rect() const;
+  void open_controller();
+  void set_window_icon();
+
+  bool headless_;
+  bool initialised_ = false;
+  bool closing_ = false;
+  bool visible_ = false;
+  std::string title_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;     // the 640x480 picture, windowed mode
+  SDL_Surface* offscreen_ = nullptr;  // the 640x480 picture, headless mode
+  bool audio_open_ = false;
+  SDL_GameController* controller_ = nullptr;
+
+  BlendMode blend_ = BlendMode::none;
+  int blend_param_ = 255;
+  SDL_Color bright_{255, 255, 255, 255};
+
+  std::vector<Image> images_;
+  std::vector<Sound> sounds_;
+  std::vector<Font> fonts_;
+  Font default_font_;
+  std::unordered_map<std::string, CachedText> text_cache_;
+
+  std::array<int, 256> dik_to_sdl_{};
+  int virtual_ms_ = 0;
+
+  // Asynchronous loading.
+  bool async_ = false;
+  std::vector<std::unique_ptr<LoadJob>> jobs_;  // issued, not yet finished
+  std::deque<LoadJob*> queue_;                  // waiting for the loader thread
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::thread loader_;
+  bool stop_loader_ = false;
+};
+
+}  // namespace petrica

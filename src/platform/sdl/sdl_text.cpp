@@ -1,0 +1,133 @@
+#include <fontconfig/fontconfig.h>
+
+#include "platform/sdl/sdl_platform.h"
+
+namespace petrica {
+namespace {
+constexpr size_t kTextCacheLimit = 512;  // rendered strings kept as textures
+constexpr int kDefaultFontSize = 16;
+}  // namespace
+
+std::string SdlPlatform::find_font_file(std::string_view face) {
+  // The face the game asks for is looked up through fontconfig with Japanese
+  // coverage required, so a missing face falls back to an installed Japanese one.
+  std::string file;
+  if (!FcInit()) return file;
+  const std::string query = std::string(face) + ":lang=ja";
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
+  if (!pattern) return file;
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  if (match) {
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+      file = reinterpret_cast<const char*>(path);
+    }
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+int SdlPlatform::create_font(std::string_view face, int size, int /*thickness*/, int style) {
+  const std::string file = find_font_file(face);
+  Font f;
+  if (!file.empty()) {
+    f.face = TTF_OpenFont(file.c_str(), size);
+    f.edge = TTF_OpenFont(file.c_str(), size);
+    if (f.edge) TTF_SetFontOutline(f.edge, 1);
+  }
+  f.antialiased = style == kFontEdgedAntialiased;
+  if (!default_font_.face && !file.empty()) {
+    default_font_.face = TTF_OpenFont(file.c_str(), kDefaultFontSize);
+    default_font_.antialiased = true;
+  }
+  fonts_.push_back(f);
+  return static_cast<int>(fonts_.size()) - 1;
+}
+
+const SdlPlatform::CachedText* SdlPlatform::text_texture(std::string_view text, Color color,
+                                                         int font) {
+  const Font* f = nullptr;
+  if (font == -2) {
+    f = &default_font_;
+  } else if (font >= 0 && font < static_cast<int>(fonts_.size())) {
+    f = &fonts_[font];
+  }
+  if (!f || !f->face || text.empty()) return nullptr;
+  std::string key = std::to_string(font) + ':' + std::to_string(color.r) + ',' +
+                    std::to_string(color.g) + ',' + std::to_string(color.b) + ':';
+  key.append(text);
+  if (auto it = text_cache_.find(key); it != text_cache_.end()) return &it->second;
+  if (text_cache_.size() >= kTextCacheLimit) {
+    for (auto& [k, t] : text_cache_) SDL_DestroyTexture(t.texture);
+    text_cache_.clear();
+  }
+  const std::string str(text);
+  const SDL_Color fg{color.r, color.g, color.b, 255};
+  const SDL_Color black{0, 0, 0, 255};
+  auto render = [&](TTF_Font* ttf, SDL_Color c) {
+    SDL_Surface* s = f->antialiased ? TTF_RenderUTF8_Blended(ttf, str.c_str(), c)
+                                    : TTF_RenderUTF8_Solid(ttf, str.c_str(), c);
+    if (!s) return s;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+  };
+  SDL_Surface* body = render(f->face, fg);
+  if (!body) return nullptr;
+  SDL_Surface* out = body;
+  if (f->edge) {
+    // Edged text: the black outline first, the body on top of it.
+    SDL_Surface* edge = render(f->edge, black);
+    if (edge) {
+      SDL_Rect at{1, 1, body->w, body->h};
+      SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
+      SDL_BlitSurface(body, nullptr, edge, &at);
+      SDL_FreeSurface(body);
+      out = edge;
+    }
+  }
+  CachedText t;
+  t.texture = SDL_CreateTextureFromSurface(renderer_, out);
+  t.w = out->w;
+  t.h = out->h;
+  SDL_FreeSurface(out);
+  if (!t.texture) return nullptr;
+  return &text_cache_.emplace(std::move(key), t).first->second;
+}
+
+void SdlPlatform::draw_text(int x, int y, std::string_view text, Color color, int font) {
+  const CachedText* t = text_texture(text, color, font);
+  if (!t) return;
+  const bool edged = font >= 0 && fonts_[font].edge;
+  int alpha = 255;
+  if (blend_ == BlendMode::alpha || blend_ == BlendMode::add) alpha = blend_param_;
+  SDL_SetTextureBlendMode(t->texture, blend_ == BlendMode::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(t->texture, bright_.r, bright_.g, bright_.b);
+  SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(alpha));
+  const SDL_Rect dst{edged ? x - 1 : x, edged ? y - 1 : y, t->w, t->h};
+  SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+}
+
+int SdlPlatform::text_width(std::string_view text, int font) {
+  if (font < 0 || font >= static_cast<int>(fonts_.size()) || !fonts_[font].face) return 0;
+  int w = 0;
+  int h = 0;
+  const std::string str(text);
+  if (TTF_SizeUTF8(fonts_[font].face, str.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+void SdlPlatform::draw_text_default(int x, int y, std::string_view text, Color color) {
+  if (!default_font_.face) {
+    const std::string file = find_font_file("sans");
+    if (!file.empty()) default_font_.face = TTF_OpenFont(file.c_str(), kDefaultFontSize);
+    default_font_.antialiased = true;
+  }
+  draw_text(x, y, text, color, -2);
+}
+
+}  // namespace petrica

@@ -1,0 +1,55 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace petrica {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto r = parse_command_line({"--controller", "--fullscreen", "--difficulty", "2", "--stage", "-1",
+                               "--headless", "--frames", "300", "--input", "in.txt", "--record",
+                               "rec.txt", "--trace", "t.jsonl", "--screenshot", "5:a.png",
+                               "--screenshot", "10:dir/b:c.png"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(r)) << std::get<std::string>(r);
+  const auto& cl = std::get<CommandLine>(r);
+  EXPECT_EQ(cl.input_mode, 1);
+  EXPECT_EQ(cl.fullscreen, true);
+  EXPECT_EQ(cl.difficulty, 2);
+  EXPECT_EQ(cl.stage, -1);
+  EXPECT_TRUE(cl.headless);
+  EXPECT_EQ(cl.frames, 300);
+  EXPECT_EQ(cl.input_file, "in.txt");
+  EXPECT_EQ(cl.record_file, "rec.txt");
+  EXPECT_EQ(cl.trace_file, "t.jsonl");
+  ASSERT_EQ(cl.screenshots.size(), 2u);
+  EXPECT_EQ(cl.screenshots[1].frame, 10);
+  EXPECT_EQ(cl.screenshots[1].file, "dir/b:c.png");
+}
+
+TEST(CommandLine, RejectsWhatItCannotUse) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},
+      {"--keyboard", "--controller"},
+      {"--windowed", "--fullscreen"},
+      {"--difficulty", "3", "--stage", "1"},
+      {"--difficulty", "1", "--stage", "21"},
+      {"--difficulty", "1", "--stage", "x"},
+      {"--stage", "1"},
+      {"--difficulty", "1"},
+      {"--frames"},
+      {"--frames", "-4"},
+      {"--screenshot", "5"},
+      {"--screenshot", "a:b.png"},
+      {"--screenshot", "5:"},
+      {"--input"},
+      {"--headless", "--keyboard"},
+      {"--headless", "--windowed"},
+  };
+  for (const auto& args : bad) {
+    auto r = parse_command_line(args);
+    EXPECT_TRUE(std::holds_alternative<std::string>(r)) << args[0];
+  }
+}
+
+}  // namespace
+}  // namespace petrica
