@@ -13,3 +13,11 @@ target_link_libraries(art_sprite_hero PRIVATE petrica_sprite_style)
 
 petrica_art(sprite_barrier SOURCES ${SPRITES_DIR}/barrier_sheet.cpp OUTPUTS barrier.png)
 target_link_libraries(art_sprite_barrier PRIVATE petrica_sprite_style)
+
+petrica_art(sprite_pickups SOURCES ${SPRITES_DIR}/pickups_sheet.cpp
+  OUTPUTS item.png star.png bluestar.png heart.png heart2.png)
+target_link_libraries(art_sprite_pickups PRIVATE petrica_sprite_style)
+
+petrica_art(sprite_props SOURCES ${SPRITES_DIR}/props_sheet.cpp
+  OUTPUTS lift.png lift2.png goalflag.png hammer.png)
+target_link_libraries(art_sprite_props PRIVATE petrica_sprite_style)

@@ -66,7 +66,7 @@ void paint_leg(cairo_t* cr, const HeroLeg& leg, const Palette& pal, bool far, bo
   const Pt shaft = lerp(leg.ankle, leg.knee, heavy ? 0.45 : 0.32);
   limb(cr, {shaft, leg.ankle}, heavy ? 5.4 : 4.8, boot, kInkW);
   const Pt c = boot_centre(leg);
-  const double grow = heavy ? 1.15 : 1.0;
+  const double grow = heavy ? 1.08 : 1.0;
   shaded(
       cr,
       [&](cairo_t* k) {
@@ -257,7 +257,7 @@ void paint_face(cairo_t* cr, const HeroPose& p, bool hair_back) {
   cairo_stroke(cr);
 }
 
-Pt hood_tip(const HeroPose& p) { return {p.head.x + 12.3, p.head.y - 10.0 + 1.1 * p.flap}; }
+Pt hood_tip(const HeroPose& p) { return {p.head.x + 11.6, p.head.y - 9.2 + 1.0 * p.flap}; }
 
 void paint_hooded_head(cairo_t* cr, const HeroPose& p, const Palette& pal, bool fire) {
   const Pt h = p.head;
@@ -286,18 +286,18 @@ void paint_hooded_head(cairo_t* cr, const HeroPose& p, const Palette& pal, bool 
       mix(pal.hood, 0xffffff, 0.45));
   if (fire) {
     // A flame instead of the pom-pom.
-    const double lean = 1.6 + 1.2 * p.flap;
-    flame_path(cr, tip.x, tip.y + 2.6, 6.4, 9.0, lean);
+    const double lean = 0.8 + 1.0 * p.flap;
+    flame_path(cr, tip.x, tip.y + 2.2, 6.0, 7.0, lean);
     art::set_rgb(cr, 0xff7a1a);
     cairo_fill_preserve(cr);
     art::set_rgb(cr, kInk);
     cairo_set_line_width(cr, kInkW);
     cairo_stroke(cr);
-    flame_path(cr, tip.x, tip.y + 2.2, 3.4, 5.4, lean * 0.7);
+    flame_path(cr, tip.x, tip.y + 2.0, 3.2, 4.6, lean * 0.7);
     art::set_rgb(cr, 0xffe24a);
     cairo_fill(cr);
   } else {
-    shaded(cr, [tip](cairo_t* k) { circle(k, tip.x, tip.y, 2.6); }, pal.scarf, pal.scarf_shade,
+    shaded(cr, [tip](cairo_t* k) { circle(k, tip.x, tip.y, 2.5); }, pal.scarf, pal.scarf_shade,
            -0.8, -0.8, kInkW);
   }
 }
@@ -352,7 +352,7 @@ void paint_tank(cairo_t* cr, const HeroPose& p) {
 void paint_embers(cairo_t* cr, const HeroPose& p) {
   const Pt tip = hood_tip(p);
   const double t = p.phase;
-  sparkle(cr, tip.x - 3.5 + std::sin(t) * 0.8, tip.y - 3.0 - 1.0 * std::cos(t), 1.4, 0xffe24a);
+  sparkle(cr, tip.x - 4.0 + std::sin(t) * 0.8, tip.y - 1.0 - 1.0 * std::cos(t), 1.4, 0xffe24a);
   sparkle(cr, 26.5 + std::cos(t * 2) * 0.8, 36.0 + p.lift - 2.0 * std::sin(t), 1.1, 0xffb43a);
 }
 

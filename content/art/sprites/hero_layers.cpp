@@ -27,13 +27,13 @@ void paint_trapped_layer(cairo_t* cr, const HeroPose& pose) {
   const double sway = 0.6 * std::sin(pose.phase);
   const PathFn sack = [sway](cairo_t* k) {
     cairo_new_sub_path(k);
-    cairo_move_to(k, 16 + sway, 2.6);
-    cairo_curve_to(k, 25.0 + sway, 2.6, 31.0, 5.0, 31.0, 16.0);
-    cairo_line_to(k, 31.0, 49.0);
-    cairo_curve_to(k, 31.0, 60.0, 25.0, 62.8, 16.0, 62.8);
-    cairo_curve_to(k, 7.0, 62.8, 1.0, 60.0, 1.0, 49.0);
-    cairo_line_to(k, 1.0, 16.0);
-    cairo_curve_to(k, 1.0, 5.0, 7.0 + sway, 2.6, 16 + sway, 2.6);
+    cairo_move_to(k, 16 + sway, 3.4);
+    cairo_curve_to(k, 25.0 + sway, 3.4, 30.2, 5.8, 30.2, 16.0);
+    cairo_line_to(k, 30.2, 49.0);
+    cairo_curve_to(k, 30.2, 60.0, 25.0, 62.4, 16.0, 62.4);
+    cairo_curve_to(k, 7.0, 62.4, 1.8, 60.0, 1.8, 49.0);
+    cairo_line_to(k, 1.8, 16.0);
+    cairo_curve_to(k, 1.8, 5.8, 7.0 + sway, 3.4, 16 + sway, 3.4);
     cairo_close_path(k);
   };
   // Faint netting tint.
@@ -77,9 +77,9 @@ void paint_trapped_layer(cairo_t* cr, const HeroPose& pose) {
   cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
   // The gathered knot on top with two loose ends.
-  limb(cr, {{16 + sway, 3.4}, {12.5 + sway, 0.9}}, 1.4, kRope, 0.8);
-  limb(cr, {{16 + sway, 3.4}, {20.0 + sway, 1.0}}, 1.4, kRope, 0.8);
-  shaded(cr, [sway](cairo_t* k) { circle(k, 16 + sway, 3.6, 2.3); }, kRope, kRopeShade, -0.6,
+  limb(cr, {{16 + sway, 4.0}, {12.8 + sway, 2.2}}, 1.4, kRope, 0.8);
+  limb(cr, {{16 + sway, 4.0}, {19.6 + sway, 2.2}}, 1.4, kRope, 0.8);
+  shaded(cr, [sway](cairo_t* k) { circle(k, 16 + sway, 4.2, 2.2); }, kRope, kRopeShade, -0.6,
          -0.6, 1.0);
 }
 
@@ -91,9 +91,9 @@ void paint_slowed_layer(cairo_t* cr, const HeroPose& pose) {
     shaded(
         cr,
         [c](cairo_t* k) {
-          art::ellipse(k, c.x - 0.2, c.y - 0.6, 4.6, 2.9);
-          art::ellipse(k, c.x + 2.4, c.y + 1.0, 1.3, 2.3);
-          art::ellipse(k, c.x - 2.6, c.y + 1.4, 1.1, 1.9);
+          art::ellipse(k, c.x - 0.4, c.y - 0.6, 4.0, 2.8);
+          art::ellipse(k, c.x + 1.9, c.y + 1.0, 1.2, 2.2);
+          art::ellipse(k, c.x - 2.5, c.y + 1.4, 1.1, 1.9);
         },
         kGoo, kGooShade, -0.8, -0.8, 1.0);
     circle(cr, c.x - 1.6, c.y - 1.6, 0.8);
@@ -106,17 +106,15 @@ void paint_slowed_layer(cairo_t* cr, const HeroPose& pose) {
   const double cy = 40.0 + pose.lift;
   for (int i = 0; i < 3; ++i) {
     const double a = t + i * 2 * M_PI / 3;
-    const double x = cx + 13.0 * std::cos(a);
+    const double x = cx + 12.2 * std::cos(a);
     const double y = cy + 4.0 * std::sin(a);
     const bool front = std::sin(a) > 0;
-    const double r = front ? 2.7 : 1.9;
+    const double r = front ? 2.5 : 1.8;
     // A small comet: head and a short trailing tail.
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, 1, 0, 0);
     cairo_new_path(cr);
     for (int s = 0; s < 6; ++s) {
       const double b = a - s * 0.14;
-      circle(cr, cx + 13.0 * std::cos(b), cy + 4.0 * std::sin(b), r * (1 - s * 0.14));
+      circle(cr, cx + 12.2 * std::cos(b), cy + 4.0 * std::sin(b), r * (1 - s * 0.14));
     }
     art::set_rgb(cr, front ? kGoo : kGooShade, front ? 0.9 : 0.6);
     cairo_fill(cr);

@@ -83,8 +83,8 @@ Pt boot_centre(const HeroLeg& leg) {
 HeroPose hero_pose(int frame) {
   HeroPose p;
   p.phase = 2 * M_PI * frame / kHeroFrames;
-  p.near_leg = leg_at({15.2, kHipY}, p.phase);
-  p.far_leg = leg_at({17.8, kHipY}, p.phase + M_PI);
+  p.near_leg = leg_at({14.6, kHipY}, p.phase);
+  p.far_leg = leg_at({17.1, kHipY}, p.phase + M_PI);
   // Arms swing against the leg on the same side.
   p.near_arm = arm_at({15.0, kShoulderY}, p.phase + M_PI);
   p.far_arm = arm_at({18.5, kShoulderY}, p.phase);
