@@ -1,7 +1,10 @@
 #include "app/fades.h"
 
 #include "app/game.h"
+#include "app/frame_orders.h"
 #include "app/game_exit.h"
+#include "game/camera.h"
+#include "render/terrain.h"
 #include "platform/scan_codes.h"
 
 namespace petrica {
@@ -43,7 +46,11 @@ void run_fade(Game& game, bool fading_out, int start, int step, const char* name
 
 void draw_scene_frame(Game& game, bool /*fading_out*/) {
   begin_frame(game);
-  // The scene's passes are drawn here in the fade order as each one exists.
+  update_camera(game);
+  draw_goal_flag(game, true);
+  draw_terrain_extra(game);
+  draw_player_figure(game);
+  draw_terrain(game);
 }
 
 void fade_out(Game& game) {

@@ -7,8 +7,20 @@
 #include "app/command_line.h"
 #include "app/frame_clock.h"
 #include "app/run_harness.h"
+#include "app/game_flow.h"
 #include "assets/asset_catalogue.h"
+#include "game/bosses/boss_records.h"
+#include "game/camera.h"
+#include "game/enemies/enemy_tables.h"
+#include "game/fireballs.h"
+#include "game/item_blocks.h"
+#include "game/lifts.h"
+#include "game/pickups.h"
+#include "game/player.h"
+#include "game/switch_blocks.h"
 #include "platform/platform.h"
+#include "stage/stage.h"
+#include "stage/tile_map.h"
 
 namespace petrica {
 
@@ -39,6 +51,19 @@ struct Game {
   AssetCatalogue assets;
   LoadingScreen loading;
   int difficulty = 0;
+
+  GameFlow flow;
+  Stage stage;
+  TileMap map;
+  Player player;
+  Camera camera;
+  ItemBlocks item_blocks;
+  Pickups pickups;
+  Lifts lifts;
+  Enemies enemies;
+  Bosses bosses;
+  SwitchBlocks switches;
+  Fireballs fireballs;
 };
 
 }  // namespace petrica

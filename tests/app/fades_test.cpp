@@ -39,7 +39,7 @@ class FadeTest : public ::testing::TestWithParam<FadeCase> {};
 
 TEST_P(FadeTest, RunsEightySixFramesWithTheOverlayParameters) {
   test::FakePlatform p;
-  Game g(p, {});
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{}); Game& g = *game_ptr;
   g.assets.textures[static_cast<int>(Texture::black)] = kBlack;
   GetParam().fade(g);
   const auto params = overlay_params(p);
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Both, FadeTest,
 
 TEST(Fade, OutEndsWithTwoFullyBlackFrames) {
   test::FakePlatform p;
-  Game g(p, {});
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{}); Game& g = *game_ptr;
   g.assets.textures[static_cast<int>(Texture::black)] = kBlack;
   fade_out(g);
   const auto params = overlay_params(p);
@@ -67,7 +67,7 @@ TEST(Fade, OutEndsWithTwoFullyBlackFrames) {
 
 TEST(Fade, EscHeldStopsAtOnceAndEndsTheProgramNormally) {
   test::FakePlatform p;
-  Game g(p, {});
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{}); Game& g = *game_ptr;
   p.held_keys.insert(key::kEscape);
   try {
     fade_in(g);
@@ -80,7 +80,7 @@ TEST(Fade, EscHeldStopsAtOnceAndEndsTheProgramNormally) {
 
 TEST(Fade, ClosingWindowStopsTheFadeAndReturns) {
   test::FakePlatform p;
-  Game g(p, {});
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{}); Game& g = *game_ptr;
   p.close_after_messages = 10;
   fade_out(g);
   EXPECT_EQ(p.presents, 10);
@@ -88,7 +88,7 @@ TEST(Fade, ClosingWindowStopsTheFadeAndReturns) {
 
 TEST(Fade, LeavesBlendModeNone) {
   test::FakePlatform p;
-  Game g(p, {});
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{}); Game& g = *game_ptr;
   fade_in(g);
   p.clear_screen();
   p.draw_box(0, 0, 1, 1, {}, true);

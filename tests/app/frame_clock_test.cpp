@@ -43,7 +43,7 @@ TEST(FrameClock, MeasuresTheRateOverSixtyFramesAndStartsANewWindow) {
 
 TEST(FrameClock, LateFrameSkipsSleepAndNextWindowRestartsTheSchedule) {
   test::FakePlatform p;
-  Game g(p, {});
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{}); Game& g = *game_ptr;
   begin_frame(g);          // frame 1 of the window at t=0
   p.now_ms = 40;           // the frame took too long
   end_frame(g);
@@ -81,7 +81,7 @@ TEST(Pulse, RisesTo255FallsTo0AndRisesAgainWithPeriod510) {
 
 TEST(FrameRate, DrawnOnlyWhenTheOptionIsOnWithTwoDecimals) {
   test::FakePlatform p;
-  Game g(p, {});
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{}); Game& g = *game_ptr;
   g.options.show_fps = 0;
   draw_frame_rate(g);
   EXPECT_TRUE(p.frame.empty());

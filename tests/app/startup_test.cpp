@@ -39,7 +39,7 @@ TEST_P(StartupTest, AsksInOrderAndSettlesTheModes) {
   p.joypads = k.joypads;
   p.pad = 0x30;
   p.fullscreen_result = k.fullscreen_result;
-  Game g(p, {});
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{}); Game& g = *game_ptr;
   run_startup(g);
   EXPECT_EQ(g.input_mode, k.mode);
   ASSERT_EQ(p.boxes.size(), k.boxes.size());
@@ -75,7 +75,7 @@ TEST(Startup, CommandLineAnswersBothQuestionsButTheJoypadWarningStays) {
   CommandLine cl;
   cl.input_mode = 1;
   cl.fullscreen = false;
-  Game g(p, cl);
+  auto game_ptr = std::make_unique<Game>(p, CommandLine(cl)); Game& g = *game_ptr;
   run_startup(g);
   ASSERT_EQ(p.boxes.size(), 1u);
   EXPECT_EQ(p.boxes[0].text, kNoController);
@@ -84,7 +84,7 @@ TEST(Startup, CommandLineAnswersBothQuestionsButTheJoypadWarningStays) {
 
 TEST(Startup, CreatesTheEightFontsInOrder) {
   test::FakePlatform p;
-  Game g(p, {});
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{}); Game& g = *game_ptr;
   run_startup(g);
   const std::vector<std::tuple<std::string, int, int>> want = {
       {"Meiryo", 28, 1},  {"Meiryo", 40, 1},  {"Meiryo", 24, 1},  {"Meiryo", 18, 1},
@@ -97,7 +97,7 @@ TEST(Startup, CreatesTheEightFontsInOrder) {
 TEST(Startup, KitFailureIsFatalBeforeAnyQuestion) {
   test::FakePlatform p;
   p.init_fails = true;
-  Game g(p, {});
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{}); Game& g = *game_ptr;
   try {
     run_startup(g);
     FAIL();

@@ -13,7 +13,8 @@ const char* kSoundFailed = "サウンドの読み込みに失敗しました。"
 
 struct Fixture {
   test::FakePlatform p;
-  Game g{p, {}};
+  std::unique_ptr<Game> game = std::make_unique<Game>(p, CommandLine{});
+  Game& g = *game;
   Fixture() { g.assets.fonts.font_28_aa = 4; }
 };
 

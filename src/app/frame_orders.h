@@ -1,0 +1,18 @@
+// The passes of one frame, in the order each loop runs them. Each pass both
+// updates and draws its objects, so this order is also the drawing order.
+#pragma once
+
+namespace petrica {
+
+struct Game;
+
+// One title-demo frame; false when the demo's own stage has ended in it.
+bool run_title_demo_frame(Game& game);
+// One play frame after the exit checks.
+void run_play_frame(Game& game);
+// The goal flag at the camera offset, whole pixels or fractional by quality.
+void draw_goal_flag(Game& game, bool whole_pixels);
+// The player's body as the fades draw it: plain or fire row only.
+void draw_player_figure(Game& game);
+
+}  // namespace petrica

@@ -1,0 +1,23 @@
+// Toggle blocks, count switches with their timed blocks, the star switch.
+#pragma once
+
+#include <array>
+
+namespace petrica {
+
+struct CountdownGroup {
+  int running = 0;
+  int timer = 0;  // frames left
+};
+
+inline constexpr int kCountdownGroups = 3;
+
+struct SwitchBlocks {
+  int toggle_state = 0;
+  std::array<CountdownGroup, kCountdownGroups> groups{};
+  int star_switch_on = 0;
+  int countdown_length = 0;
+  int star_switch_length = 0;
+};
+
+}  // namespace petrica

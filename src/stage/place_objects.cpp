@@ -1,0 +1,166 @@
+// Object placement: star blocks from the terrain layer, enemies, bosses,
+// lifts, the goal, pickups and the player's start from the object layer,
+// markers and warp exits from the marker layer. Each scan runs row by row,
+// left to right, so records are numbered in that order. Objects beyond a
+// table's capacity are ignored.
+#include "app/game.h"
+#include "game/camera.h"
+#include "stage/stage.h"
+#include "stage/tile_catalogue.h"
+
+namespace petrica {
+namespace {
+
+namespace object {
+constexpr int kEnemyFirst = 1;
+constexpr int kEnemyLast = 8;
+constexpr int kBossFirst = 9;
+constexpr int kBossLast = 12;
+constexpr int kLiftFirst = 17;
+constexpr int kLiftLast = 20;
+constexpr int kGoal = 21;
+constexpr int kStar = 22;
+constexpr int kSwitchStar = 23;
+constexpr int kHeart = 24;
+constexpr int kPlayerStart = 31;
+}  // namespace object
+
+constexpr int kGoalAboveCell = 288;   // px from the flag picture's top to the cell's top
+constexpr int kStarInset = 8;         // px: a 16x16 star centred in its cell
+constexpr int kEnemyStartSpeed = 2;   // px per frame
+
+// Calls f(code, column, row) for every byte of one layer of map_raw.
+template <typename F>
+void scan_layer(const TileMap& map, int first, int end, F f) {
+  int c = 0;
+  int r = 0;
+  for (int i = first; i < end; ++i) {
+    f(map.map_raw[i], c, r);
+    if (++c == map.width) {
+      c = 0;
+      ++r;
+    }
+  }
+}
+
+void place_item_block(Game& game, int code, int c, int r) {
+  struct Kind {
+    int kind;
+    int amount;
+  };
+  static constexpr Kind kKinds[] = {{1, 6}, {1, 20}, {1, 40}, {3, 6}, {3, 20}, {3, 40}};
+  ItemBlocks& t = game.item_blocks;
+  if (t.count >= kItemBlockCapacity) return;
+  const Kind& k = kKinds[code - tile::kStarBlockFirst];
+  t.blocks[t.count++] = {32 * c, 32 * r, k.kind, k.amount};
+}
+
+void place_enemy(Game& game, int code, int c, int r) {
+  EnemyTable& t = game.enemies.tables[code - 1];
+  if (t.count >= kEnemyCapacity) return;
+  Enemy e;
+  e.alive = 1;
+  e.x = static_cast<float>(32 * c);
+  e.y = static_cast<float>(32 * r);
+  e.home_y = e.y;
+  e.speed = kEnemyStartSpeed;
+  t.records[t.count++] = e;
+}
+
+void place_boss(Game& game, int code, int c, int r) {
+  const int n = code - object::kBossFirst;
+  Boss& b = game.bosses.boss[n];
+  b.state = 1;
+  b.x = static_cast<float>(32 * c);
+  b.y = static_cast<float>(32 * r);
+  b.hp = kBossHp[n][game.difficulty];
+  b.hp_max = b.hp;
+  b.hp_shown = b.hp;
+  b.bar = 1.0f;
+  game.bosses.boss_stage = 1;
+}
+
+void place_lift(Game& game, int code, int c, int r) {
+  Lifts& t = game.lifts;
+  if (t.count >= kLiftCapacity) return;
+  static constexpr int kKind[] = {1, 2, 1, 2};
+  static constexpr int kDirection[] = {1, 1, 3, 3};  // left, left, up, up
+  Lift l;
+  l.active = 1;
+  l.x = l.home_x = 32 * c;
+  l.y = l.home_y = 32 * r;
+  l.kind = kKind[code - object::kLiftFirst];
+  l.direction = kDirection[code - object::kLiftFirst];
+  t.lifts[t.count++] = l;
+}
+
+void place_pickup(PickupTable& t, int x, int y) {
+  if (t.count >= kPickupCapacity) return;
+  t.items[t.count++] = {1, x, y};
+}
+
+void place_object(Game& game, int code, int c, int r) {
+  if (code >= object::kEnemyFirst && code <= object::kEnemyLast) {
+    place_enemy(game, code, c, r);
+  } else if (code >= object::kBossFirst && code <= object::kBossLast) {
+    place_boss(game, code, c, r);
+  } else if (code >= object::kLiftFirst && code <= object::kLiftLast) {
+    place_lift(game, code, c, r);
+  } else if (code == object::kGoal) {
+    game.stage.goal_present = 1;
+    game.stage.goal_x = 32 * c;
+    game.stage.goal_y = 32 * r - kGoalAboveCell;
+  } else if (code == object::kStar) {
+    place_pickup(game.pickups.star, 32 * c + kStarInset, 32 * r + kStarInset);
+  } else if (code == object::kSwitchStar) {
+    place_pickup(game.pickups.switch_star, 32 * c + kStarInset, 32 * r + kStarInset);
+  } else if (code == object::kHeart) {
+    place_pickup(game.pickups.heart, 32 * c, 32 * r);
+  } else if (code == object::kPlayerStart) {
+    game.player.x = static_cast<float>(32 * c);
+    game.player.y = static_cast<float>(32 * r - 32);
+    centre_camera_on_player(game);
+  }
+}
+
+void place_marker(Game& game, int code, int c, int r) {
+  Stage& s = game.stage;
+  int kind = -1;
+  if (code >= marker::kLeft && code <= marker::kDown) {
+    kind = code - marker::kLeft;
+  } else if (code >= marker::kSpeedFirst && code <= marker::kSpeedLast) {
+    kind = 20 + code - marker::kSpeedFirst;
+  } else if (code == marker::kStop) {
+    kind = 26;
+  } else if (code >= marker::kWarpExitFirst && code <= marker::kWarpExitLast) {
+    s.warp_exit_x[code - marker::kWarpExitFirst] = 32 * c;
+    s.warp_exit_y[code - marker::kWarpExitFirst] = 32 * r;
+  }
+  if (kind >= 0 && s.marker_count < kMarkerCapacity) s.markers[s.marker_count++] = {kind, 32 * c, 32 * r};
+}
+
+}  // namespace
+
+void place_objects(Game& game) {
+  for (EnemyTable& t : game.enemies.tables) t.count = 0;
+  game.stage.marker_count = 0;
+  game.item_blocks.count = 0;
+  game.lifts.count = 0;
+  game.pickups.star.count = 0;
+  game.pickups.switch_star.count = 0;
+  game.pickups.heart.count = 0;
+  game.stage.goal_present = 0;
+
+  const TileMap& map = game.map;
+  const int n = map.layer_cells;
+  scan_layer(map, 0, n, [&](int code, int c, int r) {
+    if (code >= tile::kStarBlockFirst && code <= tile::kStarBlockLast) place_item_block(game, code, c, r);
+  });
+  scan_layer(map, n, 2 * n, [&](int code, int c, int r) { place_object(game, code, c, r); });
+  scan_layer(map, 2 * n, map.data_size, [&](int code, int c, int r) { place_marker(game, code, c, r); });
+
+  game.fireballs = Fireballs{};
+  for (CountdownGroup& g : game.switches.groups) g = CountdownGroup{};
+}
+
+}  // namespace petrica

@@ -1,0 +1,47 @@
+// The stage being played: what load_stage publishes and what placement
+// records besides the object tables.
+#pragma once
+
+#include <array>
+
+#include "stage/stage_table.h"
+
+namespace petrica {
+
+struct Game;
+
+struct Marker {
+  int marker_kind = 0;
+  int marker_x = 0;
+  int marker_y = 0;
+};
+
+inline constexpr int kMarkerCapacity = 1024;
+inline constexpr int kWarpCount = 8;
+
+struct Stage {
+  const char* stage_label = "";
+  const char* stage_title = "";
+  int stage_world = 0;
+  int background = 0;
+  int zone_background = 0;
+  int stage_effect = 0;
+
+  int goal_present = 0;
+  int goal_x = 0;
+  int goal_y = 0;
+
+  std::array<Marker, kMarkerCapacity> markers{};
+  int marker_count = 0;
+  std::array<int, kWarpCount> warp_exit_x{};
+  std::array<int, kWarpCount> warp_exit_y{};
+};
+
+// Loads stage -1..20 of the current difficulty: its row, its map and its
+// objects. A map that cannot be read ends the game.
+void load_stage(Game& game, int stage_index);
+
+// Turns the codes of the map just read into the stage's records.
+void place_objects(Game& game);
+
+}  // namespace petrica
