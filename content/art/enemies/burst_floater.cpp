@@ -1,9 +1,9 @@
 // enemy8.png: the thundercloud and its bolts, all in the top row. The nine
 // 96x64 body frames sit side by side from x = 0 (frame n at x = 96n): the
 // puffs swell in turn, it blinks once and crackles. Right after them, from
-// x = 864, come the five 32x32 frames of a bolt (frame m at x = 864 + 32m),
-// which the game draws additively, so they are made of light on black-free
-// transparency. A burst leaves from (48, 48) of the body, its mouth.
+// x = 864, come the five 32x32 frames of a bolt (frame m at x = 864 + 32m).
+// The game adds bolts onto the screen, so they are pure glow without the dark
+// outline. A burst leaves from below the cloud's mouth, (48, 48) of the body.
 #include <array>
 #include <cmath>
 

@@ -378,7 +378,7 @@ void orb(cairo_t* cr) {
   cairo_arc(cr, c, c, 47, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_pattern_destroy(halo);
-  const PathFn ball = [&](cairo_t* cx) { art::ellipse(cx, c, c, 30, 30); };
+  const PathFn ball = [&](cairo_t* p) { art::ellipse(p, c, c, 30, 30); };
   cairo_new_path(cr);
   ball(cr);
   cairo_pattern_t* body = cairo_pattern_create_radial(c - 10, c - 10, 4, c, c, 32);

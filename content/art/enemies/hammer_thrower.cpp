@@ -48,7 +48,7 @@ void goblin(cairo_t* cr, const Palette& p, Face face, double squash) {
   cairo_scale(cr, 1.0 + (1.0 - squash) * 0.45, squash);
   cairo_translate(cr, -16, -31);
   if (face == Face::grin) {
-    hammer(cr, p, 23.5, 21, 0.35);
+    hammer(cr, p, 23, 21, 0.25);
   }
   // Boots.
   for (double bx : {10.5, 19.5}) {

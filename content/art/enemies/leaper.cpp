@@ -37,11 +37,11 @@ void fish(cairo_t* cr) {
   shaded(
       cr,
       [](cairo_t* c) {
-        cairo_move_to(c, -8.5, -2);
-        cairo_curve_to(c, -11, -4, -13, -6.5, -15, -8);
-        cairo_curve_to(c, -14.5, -4, -13.5, -2, -12.8, 0);
-        cairo_curve_to(c, -13.5, 2, -14.5, 4, -15, 8);
-        cairo_curve_to(c, -13, 6.5, -11, 4, -8.5, 2);
+        cairo_move_to(c, -8, -2);
+        cairo_curve_to(c, -11, -3.5, -14, -6, -16.3, -7.5);
+        cairo_curve_to(c, -15.5, -4, -14.5, -2, -13.5, 0);
+        cairo_curve_to(c, -14.5, 2, -15.5, 4, -16.3, 7.5);
+        cairo_curve_to(c, -14, 6, -11, 3.5, -8, 2);
         cairo_close_path(c);
       },
       kFin, kFinShade, 1.2, 1.3);
@@ -55,13 +55,21 @@ void fish(cairo_t* cr) {
         cairo_close_path(c);
       },
       kFin, kFinShade, 1.0, 1.3);
-  const PathFn body = [](cairo_t* c) { art::ellipse(c, 1, 0, 11.5, 7.8); };
+  // A plump teardrop: round head in front, narrowing to the tail.
+  const PathFn body = [](cairo_t* c) {
+    cairo_move_to(c, 12.5, 0);
+    cairo_curve_to(c, 12.5, -7.5, 4, -9.5, -2, -8);
+    cairo_curve_to(c, -6, -6.5, -9, -3, -10, 0);
+    cairo_curve_to(c, -9, 3, -6, 6.5, -2, 8);
+    cairo_curve_to(c, 4, 9.5, 12.5, 7.5, 12.5, 0);
+    cairo_close_path(c);
+  };
   shaded(cr, body, kFish, kFishShade, 2.0, 0);
   cairo_save(cr);
   cairo_new_path(cr);
   body(cr);
   cairo_clip(cr);
-  flat(cr, [](cairo_t* c) { art::ellipse(c, 1.5, 7.5, 10, 4.5); }, kBelly, 0);
+  flat(cr, [](cairo_t* c) { art::ellipse(c, 2.5, 7.8, 10, 4.6); }, kBelly, 0);
   cairo_restore(cr);
   ink_line(cr, body, 1.5);
   gloss(cr, -2, -5, 3, 1.4, 0.55);
@@ -69,9 +77,9 @@ void fish(cairo_t* cr) {
   shaded(
       cr,
       [](cairo_t* c) {
-        cairo_move_to(c, -1, 2);
-        cairo_curve_to(c, -3, 4, -5, 6, -7, 5.5);
-        cairo_curve_to(c, -5.5, 3, -4, 1, -1, 1);
+        cairo_move_to(c, 0.5, 2.5);
+        cairo_curve_to(c, -2, 2, -5, 3.5, -5.5, 6);
+        cairo_curve_to(c, -3, 6.5, -0.5, 5.5, 0.5, 2.5);
         cairo_close_path(c);
       },
       kFin, kFinShade, 0.8, 1.0);
@@ -94,12 +102,12 @@ void fish(cairo_t* cr) {
         cairo_close_path(c);
       },
       kWhite, 0);
-  eye(cr, 5.8, -2.4, 2.8, 3.0, 0.7, -0.1, 1.0);
+  eye(cr, 6.2, -2.6, 2.9, 3.1, 0.7, -0.1, 1.0);
 }
 
 void leaper(cairo_t* cr, bool falling) {
   cairo_save(cr);
-  cairo_translate(cr, 16, falling ? 18 : 14);
+  cairo_translate(cr, 16, falling ? 17.5 : 14.5);
   cairo_rotate(cr, falling ? M_PI / 2 : -M_PI / 2);
   fish(cr);
   cairo_restore(cr);
