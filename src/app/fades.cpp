@@ -4,6 +4,7 @@
 #include "app/frame_orders.h"
 #include "app/game_exit.h"
 #include "game/camera.h"
+#include "game/terrain_collision.h"
 #include "render/terrain.h"
 #include "platform/scan_codes.h"
 
@@ -51,6 +52,7 @@ void draw_scene_frame(Game& game, bool /*fading_out*/) {
   draw_terrain_extra(game);
   draw_player_figure(game);
   draw_terrain(game);
+  if (game.player.pipe_state == 0) collide_player_with_terrain(game);
 }
 
 void fade_out(Game& game) {

@@ -4,6 +4,8 @@
 
 #include "app/game.h"
 #include "game/camera.h"
+#include "game/player.h"
+#include "game/terrain_collision.h"
 #include "render/terrain.h"
 
 namespace petrica {
@@ -26,13 +28,22 @@ void draw_player_figure(Game& game) {
                                 game.assets.tex(Texture::my_chara), true, p.facing == 0);
 }
 
+namespace {
+
+bool player_meets_terrain(const Game& game) {
+  return game.player.pipe_state == 0 && game.player.returning == 0;
+}
+
+}  // namespace
+
 bool run_title_demo_frame(Game& game) {
   begin_frame(game);
   update_camera(game);
   draw_goal_flag(game, game.options.high_quality == 0);
   draw_terrain_extra(game);
-  draw_player_figure(game);
+  update_player(game);
   draw_terrain(game);
+  if (player_meets_terrain(game)) collide_player_with_terrain(game);
   finish_live_frame(game);
   return true;
 }
@@ -42,8 +53,9 @@ void run_play_frame(Game& game) {
   update_camera(game);
   draw_goal_flag(game, game.options.high_quality == 0);
   draw_terrain_extra(game);
-  draw_player_figure(game);
+  update_player(game);
   draw_terrain(game);
+  if (player_meets_terrain(game)) collide_player_with_terrain(game);
   finish_live_frame(game);
 }
 

@@ -19,6 +19,8 @@
 #include "game/player.h"
 #include "game/switch_blocks.h"
 #include "platform/platform.h"
+#include "render/wind.h"
+#include "stage/progress.h"
 #include "stage/stage.h"
 #include "stage/tile_map.h"
 
@@ -64,6 +66,9 @@ struct Game {
   Bosses bosses;
   SwitchBlocks switches;
   Fireballs fireballs;
+  Progress progress;
+  Wind wind;
+  int air_counter = 0;
 };
 
 }  // namespace petrica

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "assets/asset_catalogue.h"
 #include "platform/scan_codes.h"
+#include "save/save_file.h"
 
 namespace petrica {
 namespace {
@@ -106,6 +107,7 @@ void start_stage(Game& game, int stage_index) {
 void run_game(Game& game) {
   run_startup(game);
   run_loading(game);
+  read_save(game);
   start_frame_count(game);
   if (game.command_line.stage) {
     game.difficulty = *game.command_line.difficulty;

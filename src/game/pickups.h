@@ -18,7 +18,18 @@ struct PickupTable {
   int count = 0;
 };
 
+// A power item released from an item block.
+struct PowerItem {
+  int active = 0;
+  int x = 0;
+  int y = 0;
+  int kind = 0;  // 1 fire, 2 jump, 3 suit, 4 barrier
+};
+
+inline constexpr int kPowerItemCapacity = 64;
+
 struct Pickups {
+  std::array<PowerItem, kPowerItemCapacity> power_items{};
   PickupTable star;
   PickupTable switch_star;
   PickupTable heart;

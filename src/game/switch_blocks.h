@@ -15,7 +15,8 @@ inline constexpr int kCountdownGroups = 3;
 struct SwitchBlocks {
   int toggle_state = 0;
   std::array<CountdownGroup, kCountdownGroups> groups{};
-  int star_switch_on = 0;
+  int star_switch_on = 0;  // 0 idle, 1 running, 2 used up
+  int star_switch_timer = 0;
   int countdown_length = 0;
   int star_switch_length = 0;
 };

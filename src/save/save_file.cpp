@@ -1,0 +1,109 @@
+#include "save/save_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/game.h"
+#include "app/game_exit.h"
+
+namespace petrica {
+namespace {
+
+constexpr const char* kSaveFailed = "セーブデータの読み書きに失敗しました。";
+constexpr char kMagic[8] = {'S', 'A', 'V', 'E', 'P', 'T', 'K', '0'};
+constexpr int kHeaderSize = 10;
+constexpr uint8_t kDefaults[13] = {1, 1, 1, 6, 6, 6, 0, 0, 0, 1, 1, 0, 1};
+constexpr int kFirstStage = 1;
+constexpr int kAllCleared = 21;
+
+// The 13 fields in file order.
+std::array<int*, 13> fields(Game& g) {
+  Progress& p = g.progress;
+  Options& o = g.options;
+  return {&p.reached_stage[0], &p.reached_stage[1], &p.reached_stage[2], &p.hp[0],       &p.hp[1],
+          &p.hp[2],            &p.stars[0],         &p.stars[1],         &p.stars[2],    &o.music_on,
+          &o.se_on,            &o.show_fps,         &o.high_quality};
+}
+
+bool is_signed_field(int i) { return i >= 3 && i <= 8; }  // hit points and stars
+
+// Writes the whole file beside save.dat, then puts it in its place.
+bool replace_save_file(const std::vector<uint8_t>& bytes) {
+  const std::string temp = std::string(kSaveFileName) + ".new";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool ok = done == bytes.size() && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (::rename(temp.c_str(), kSaveFileName) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::vector<uint8_t> default_bytes() {
+  std::vector<uint8_t> b(kMagic, kMagic + 8);
+  b.push_back(kSaveVersion & 0xFF);
+  b.push_back(kSaveVersion >> 8);
+  b.insert(b.end(), std::begin(kDefaults), std::end(kDefaults));
+  return b;
+}
+
+}  // namespace
+
+std::vector<uint8_t> save_bytes(const Game& game) {
+  std::vector<uint8_t> b(kMagic, kMagic + 8);
+  b.push_back(kSaveVersion & 0xFF);
+  b.push_back(kSaveVersion >> 8);
+  for (int* f : fields(const_cast<Game&>(game))) b.push_back(static_cast<uint8_t>(*f));
+  return b;
+}
+
+void read_save(Game& game) {
+  std::FILE* f = std::fopen(kSaveFileName, "rb");
+  if (!f) {
+    if (!replace_save_file(default_bytes())) fatal_error(kSaveFailed);
+    f = std::fopen(kSaveFileName, "rb");
+    if (!f) fatal_error(kSaveFailed);
+  }
+  uint8_t bytes[kSaveSize];
+  const size_t got = std::fread(bytes, 1, kSaveSize, f);
+  std::fclose(f);
+  if (got < kHeaderSize || std::memcmp(bytes, kMagic, 8) != 0) fatal_error(kSaveFailed);
+  const int version = bytes[8] | (bytes[9] << 8);
+  if (version < kOldestSaveVersion || version > kSaveVersion) fatal_error(kSaveFailed);
+  // A stage reached outside 1..21 would send the game outside its tables.
+  for (size_t i = 0; i < 3 && kHeaderSize + i < got; ++i) {
+    const int reached = bytes[kHeaderSize + i];
+    if (reached < kFirstStage || reached > kAllCleared) fatal_error(kSaveFailed);
+  }
+  // A file that ends early leaves the fields it lacks as they are.
+  auto targets = fields(game);
+  for (size_t i = 0; i < targets.size() && kHeaderSize + i < got; ++i) {
+    const uint8_t v = bytes[kHeaderSize + i];
+    *targets[i] = is_signed_field(static_cast<int>(i)) ? static_cast<int8_t>(v) : v;
+  }
+}
+
+void write_save(Game& game) {
+  if (!replace_save_file(save_bytes(game))) fatal_error(kSaveFailed);
+}
+
+void save_io(Game& game, int mode) {
+  if (mode == 0) read_save(game);
+  if (mode == 1) write_save(game);
+}
+
+}  // namespace petrica

@@ -1,0 +1,32 @@
+// save.dat: 23 bytes in the working directory with each difficulty's
+// progress and the four options.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace petrica {
+
+struct Game;
+
+inline constexpr const char* kSaveFileName = "save.dat";
+inline constexpr int kSaveSize = 23;
+inline constexpr uint16_t kSaveVersion = 0x0103;
+inline constexpr uint16_t kOldestSaveVersion = 0x0100;
+
+// Reads save.dat, first creating it with the defaults if there is none.
+// A file that is not a save of ours ends the game and is left as it is.
+void read_save(Game& game);
+// Replaces save.dat with the current progress and options; a crash or a
+// full disk during the write leaves the previous file whole.
+void write_save(Game& game);
+// mode 0 reads, 1 writes, anything else does nothing.
+void save_io(Game& game, int mode);
+
+// The file's bytes for the current state, always of the current version.
+std::vector<uint8_t> save_bytes(const Game& game);
+
+}  // namespace petrica
