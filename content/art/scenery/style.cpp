@@ -181,6 +181,17 @@ void lettering(cairo_t* cr, const std::string& text, double cx, double baseline,
   cairo_set_line_width(cr, style.outline_width);
   cairo_stroke_preserve(cr);
   const double top = baseline - style.size * 0.88;
+  if (style.embolden > 0) {
+    cairo_set_line_width(cr, style.embolden);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, baseline);
+    for (auto [at, c] : {std::pair{0.0, style.top}, std::pair{1.0, style.bottom}}) {
+      cairo_pattern_add_color_stop_rgb(p, at, ((c >> 16) & 0xFF) / 255.0,
+                                       ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    }
+    cairo_set_source(cr, p);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_destroy(p);
+  }
   art::fill_vertical_gradient(cr, top, baseline, style.top, style.bottom, true);
   if (style.rim_alpha > 0) {
     art::set_rgb(cr, style.rim, style.rim_alpha);

@@ -75,6 +75,7 @@ struct Lettering {
   double rim_alpha = 0.0;
   double shadow_dy = 4;  // drop shadow offset, 0 for none
   double letter_spacing = 0;
+  double embolden = 0;  // extra stroke width that thickens the thin glyphs
 };
 double text_width(cairo_t* cr, const std::string& text, double size, double spacing = 0);
 void lettering(cairo_t* cr, const std::string& text, double cx, double baseline,

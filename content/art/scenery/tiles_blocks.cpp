@@ -1,5 +1,5 @@
 // Plain solid blocks that belong to no ground set: crates, the spring block,
-// athletic blocks, ice, logs, hedges.
+// athletic blocks, mossy stone, logs, hedges, candy.
 #include <cmath>
 
 #include "style.h"
@@ -99,17 +99,28 @@ void striped_block(cairo_t* cr) {
   stroke_outline(cr, 2);
 }
 
-void crystal_block(cairo_t* cr) {
-  shaded_box(cr, 0, 0, 32, 32, 2, 0x7fdcff, 0xd8f6ff, 0x3aa0d8, 3, 2);
-  cairo_move_to(cr, 3, 3);
-  cairo_line_to(cr, 16, 11);
-  cairo_line_to(cr, 29, 3);
-  cairo_move_to(cr, 16, 11);
-  cairo_line_to(cr, 16, 29);
-  set_rgb(cr, kWhite, 0.7);
+void mossy_stone(cairo_t* cr) {
+  shaded_box(cr, 0, 0, 32, 32, 3, kStone, kStoneLight, kStoneDark, 3, 2);
+  // Moss creeping over the top and down one side.
+  cairo_move_to(cr, 1, 1);
+  cairo_line_to(cr, 31, 1);
+  cairo_line_to(cr, 31, 7);
+  cairo_curve_to(cr, 26, 11, 22, 6, 18, 9);
+  cairo_curve_to(cr, 14, 12, 10, 8, 7, 12);
+  cairo_curve_to(cr, 6, 17, 8, 20, 5, 24);
+  cairo_line_to(cr, 1, 24);
+  cairo_close_path(cr);
+  art::set_rgb(cr, kGrass);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, kGrassDark);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  line(cr, 6, 8, 9, 14, kWhite, 2);
+  rect(cr, 3, 3, 26, 2, kGrassLight);
+  art::rounded_rect(cr, 1, 1, 30, 30, 2);
+  stroke_outline(cr, 2);
+  art::ellipse(cr, 20, 21, 3, 2);
+  set_rgb(cr, kStoneDark, 0.6);
+  cairo_fill(cr);
 }
 
 void log_block(cairo_t* cr) {
@@ -138,13 +149,25 @@ void hedge_block(cairo_t* cr) {
   }
 }
 
-void star_block(cairo_t* cr) {
-  shaded_box(cr, 0, 0, 32, 32, 3, 0x6a5cff, 0x9d94ff, 0x4036c0, 3, 2);
-  star_path(cr, 15.5, 16.5, 10, 4.2);
-  fill_outlined(cr, kYellow, 1.5);
-  star_path(cr, 14.5, 15, 4, 1.8);
-  set_rgb(cr, kWhite, 0.8);
+void candy_block(cairo_t* cr) {
+  shaded_box(cr, 0, 0, 32, 32, 5, 0xff9ccc, 0xffd0e8, 0xe0609e, 3, 2);
+  cairo_save(cr);
+  art::rounded_rect(cr, 4, 4, 24, 24, 4);
+  cairo_clip(cr);
+  for (double x = -24; x < 40; x += 9) {
+    cairo_move_to(cr, x, 32);
+    cairo_line_to(cr, x + 4, 32);
+    cairo_line_to(cr, x + 36, 0);
+    cairo_line_to(cr, x + 32, 0);
+    cairo_close_path(cr);
+  }
+  set_rgb(cr, kWhite, 0.85);
   cairo_fill(cr);
+  cairo_restore(cr);
+  art::rounded_rect(cr, 4.5, 4.5, 23, 23, 4);
+  set_rgb(cr, 0xe0609e);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
 }
 
 void riveted_block(cairo_t* cr) {
@@ -164,10 +187,10 @@ void add_plain_blocks(TileTable& t) {
   t[121] = spring_block;
   t[140] = checker_block;
   t[141] = striped_block;
-  t[142] = crystal_block;
+  t[142] = mossy_stone;
   t[143] = log_block;
   t[160] = hedge_block;
-  t[162] = star_block;
+  t[162] = candy_block;
   t[163] = riveted_block;
 }
 
