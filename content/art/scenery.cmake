@@ -7,12 +7,13 @@ add_library(petrica_scenery_style STATIC ${scenery_dir}/style.cpp ${scenery_dir}
 target_link_libraries(petrica_scenery_style PUBLIC petrica_artkit)
 target_include_directories(petrica_scenery_style PUBLIC ${scenery_dir})
 
-# petrica_scenery_art(NAME SOURCES... OUTPUTS...): one art program of this set.
+# petrica_scenery_art(NAME SOURCES... OUTPUTS...): one art program of this set,
+# built as art_scenery_NAME so its name cannot clash with the other art sets.
 function(petrica_scenery_art name)
   cmake_parse_arguments(S "" "" "SOURCES;OUTPUTS" ${ARGN})
   list(TRANSFORM S_SOURCES PREPEND ${scenery_dir}/)
-  petrica_art(${name} SOURCES ${S_SOURCES} OUTPUTS ${S_OUTPUTS})
-  target_link_libraries(art_${name} PRIVATE petrica_scenery_style)
+  petrica_art(scenery_${name} SOURCES ${S_SOURCES} OUTPUTS ${S_OUTPUTS})
+  target_link_libraries(art_scenery_${name} PRIVATE petrica_scenery_style)
 endfunction()
 
 petrica_scenery_art(tiles
