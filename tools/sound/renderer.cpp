@@ -63,7 +63,8 @@ Audio render_mix(const Score& score) {
     for (const Note& note : track.notes) {
       const Instrument& in = score.instruments[note.instrument];
       std::vector<float> v =
-          render_voice(in, note.pitch, note.velocity, static_cast<double>(note.gate) * spt);
+          render_voice(in, in.fixed_pitch >= 0.0 ? in.fixed_pitch : note.pitch, note.velocity,
+                       static_cast<double>(note.gate) * spt);
       size_t start = to_samples(static_cast<double>(note.start) * spt);
       size_t end = start + v.size();
       if (end > left.size()) {
@@ -108,13 +109,13 @@ Audio render_mix(const Score& score) {
       left.resize(piece);
       right.resize(piece);
     }
-    // Cut the silence after the last sound (80 dB under its peak), ending
+    // Cut the silence after the last sound (60 dB under its peak), ending
     // with a 5 ms fade so the cut cannot click.
     double peak = 0.0;
     for (size_t i = 0; i < left.size(); ++i) peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
     size_t last = 0;
     for (size_t i = 0; i < left.size(); ++i) {
-      if (std::max(std::fabs(left[i]), std::fabs(right[i])) > peak * 1e-4) last = i + 1;
+      if (std::max(std::fabs(left[i]), std::fabs(right[i])) > peak * 1e-3) last = i + 1;
     }
     left.resize(std::max<size_t>(last, 1));
     right.resize(left.size());

@@ -58,6 +58,7 @@ struct Instrument {
   double fm_decay = 0.0;        // seconds for the index to fall by e; 0 = steady
   double pluck_damping = 0.5;   // 0 rings long .. 1 dies fast
   double echo_send = 0.0;       // share of the voice sent to the echo
+  double fixed_pitch = -1.0;    // drums: every note plays this MIDI pitch
   std::string file;
   int line = 0;
 };

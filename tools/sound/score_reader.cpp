@@ -107,7 +107,7 @@ double to_number(const SourceLine& at, const std::string& word, double lo, doubl
 
 struct Item {
   enum Kind { note, rest, octave, octave_up, octave_down, length, velocity, gate, transpose,
-              instrument, pattern, bar, repeat };
+              instrument, pattern, bar, repeat, chord };
   Kind kind = note;
   const SourceLine* at = nullptr;
   int value = 0;        // pitch class + accidentals, octave, velocity, gate, transpose
@@ -203,6 +203,41 @@ class SequenceParser {
     return total;
   }
 
+  // The notes and octave moves between `{` and `}`.
+  std::vector<Item> parse_chord(const SourceLine& open) {
+    std::vector<Item> notes;
+    bool any = false;
+    while (!done()) {
+      char c = peek();
+      const SourceLine& at = here();
+      ++pos_;
+      if (std::isspace(static_cast<unsigned char>(c))) continue;
+      Item it;
+      it.at = &at;
+      char lc = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (c == '}') {
+        if (!any) fail(open, "a chord needs at least one note");
+        return notes;
+      } else if (lc >= 'a' && lc <= 'g') {
+        static const int classes[7] = {9, 11, 0, 2, 4, 5, 7};
+        it.kind = Item::note;
+        it.value = classes[lc - 'a'];
+        while (peek() == '+' || peek() == '#' || peek() == '-') {
+          it.value += (chars_[pos_++] == '-') ? -1 : 1;
+        }
+        any = true;
+      } else if (c == '<') {
+        it.kind = Item::octave_down;
+      } else if (c == '>') {
+        it.kind = Item::octave_up;
+      } else {
+        fail(at, std::string("unexpected `") + c + "` in a chord (only notes and < > belong there)");
+      }
+      notes.push_back(std::move(it));
+    }
+    fail(open, "`{` has no matching `}`");
+  }
+
   std::vector<Item> parse_until(bool in_repeat, std::vector<Item>* skip_last = nullptr,
                                 bool* closed = nullptr) {
     std::vector<Item> items;
@@ -258,6 +293,10 @@ class SequenceParser {
         it.kind = (c == '@') ? Item::instrument : Item::pattern;
         it.name = read_name();
         if (it.name.empty()) fail(at, std::string("`") + c + "` needs a name after it");
+      } else if (c == '{') {
+        it.kind = Item::chord;
+        it.body = parse_chord(at);
+        it.ticks = read_length(at, true);
       } else if (c == '|') {
         it.kind = Item::bar;
       } else if (c == '[') {
@@ -534,6 +573,9 @@ class Reader {
       } else if (key == "echo") {
         need(1, 1);
         in.echo_send = num(1, 0, 1);
+      } else if (key == "pitch") {
+        need(1, 1);
+        in.fixed_pitch = num(1, 0, 127);
       } else {
         fail(l, "unknown instrument setting `" + key + "`");
       }
@@ -587,6 +629,26 @@ class Reader {
           if (it.kind == Item::note) {
             int pitch = 12 * (st.octave + 1) + it.value + st.transpose;
             if (pitch < 0 || pitch > 127) fail(at, "note is outside the playable range");
+            Note n;
+            n.start = st.tick;
+            n.gate = std::max<int64_t>(1, len * st.gate / 8);
+            n.pitch = pitch;
+            n.velocity = st.velocity;
+            n.instrument = st.instrument;
+            track.notes.push_back(n);
+          }
+          st.tick += len;
+          break;
+        }
+        case Item::chord: {
+          int64_t len = it.ticks < 0 ? st.length : it.ticks;
+          int octave = st.octave;
+          for (const Item& part : it.body) {
+            if (part.kind == Item::octave_up) ++octave;
+            if (part.kind == Item::octave_down) --octave;
+            if (part.kind != Item::note) continue;
+            int pitch = 12 * (octave + 1) + part.value + st.transpose;
+            if (pitch < 0 || pitch > 127) fail(*part.at, "note is outside the playable range");
             Note n;
             n.start = st.tick;
             n.gate = std::max<int64_t>(1, len * st.gate / 8);

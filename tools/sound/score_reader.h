@@ -12,7 +12,7 @@
 //     duty D  adsr A D S R  volume V  pan P  cutoff HZ [HZ_END SECONDS]
 //     resonance R  sweep SEMITONES SECONDS  bend SEMITONES_PER_SECOND
 //     vibrato RATE CENTS [DELAY]  arp STEP_SECONDS OFFSET...  detune CENTS
-//     fm RATIO INDEX [DECAY]  damping D  echo SEND
+//     fm RATIO INDEX [DECAY]  damping D  echo SEND  pitch MIDI (fixed, for drums)
 //   end
 //
 //   pattern verse ... end     (a named stretch of notes, used as $verse)
@@ -22,6 +22,7 @@
 //   c d e f g a b   notes; `+` or `#` sharpens, `-` flattens; then a length
 //   r               rest          l8   default length (1 whole .. 96, dots ok)
 //   c4. c8^32       dotted, tied  o4   octave (o4 a is 440 Hz)   < >  octave down/up
+//   {c e g}4        a chord: the notes start together (octave moves stay inside)
 //   v80             velocity %    q6   gate: notes sound 6/8 of their length
 //   k-2             transpose     @name  change instrument
 //   [ ... ]3        repeat; `[ a : b ]2` skips b on the last time through
