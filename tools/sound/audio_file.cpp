@@ -108,22 +108,18 @@ Audio decode_mp3(const std::vector<uint8_t>& bytes) {
   std::vector<float> left, right;
   mp3data_struct info{};
   int delay = -1, padding = -1;
-  bool fed = false;
   int channels = 0;
+  // Feed the data a piece at a time; each call decodes at most one frame.
+  // Once everything is fed, a call that returns nothing means the end.
+  size_t pos = 0;
   for (;;) {
-    int n = hip_decode1_headersB(hip.get(), fed ? nullptr : data.data(), fed ? 0 : data.size(),
-                                 pl.data(), pr.data(), &info, &delay, &padding);
-    fed = true;
+    size_t piece = std::min<size_t>(4096, data.size() - pos);
+    int n = hip_decode1_headersB(hip.get(), data.data() + pos, piece, pl.data(), pr.data(), &info,
+                                 &delay, &padding);
+    pos += piece;
     if (n < 0) throw std::runtime_error("the MP3 data does not decode");
     if (info.header_parsed) channels = info.stereo;
-    if (n == 0) {
-      // Nothing more is buffered once a call both decodes nothing and is
-      // given nothing.
-      int again = hip_decode1_headersB(hip.get(), nullptr, 0, pl.data(), pr.data(), &info,
-                                       &delay, &padding);
-      if (again <= 0) break;
-      n = again;
-    }
+    if (n == 0 && piece == 0) break;
     for (int i = 0; i < n; ++i) {
       left.push_back(pl[i] / 32768.0f);
       right.push_back(pr[i] / 32768.0f);
