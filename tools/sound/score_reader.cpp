@@ -360,7 +360,9 @@ class Reader {
         }
       };
       if (key == "title") {
-        score_.title = l.text.substr(l.text.find("title") + 5);
+        std::string rest = l.text.substr(l.text.find("title") + 5);
+        size_t first = rest.find_first_not_of(" \t");
+        score_.title = first == std::string::npos ? "" : rest.substr(first);
         ++i;
       } else if (key == "tempo") {
         args(1, 1);
