@@ -66,14 +66,20 @@ TEST(Synth, MP3KeepsTheLoopLengthAndItsSeam) {
   synth::Audio back = synth::decode_mp3(synth::encode_mp3(audio, 128));
   ASSERT_EQ(back.channels, 2);
   ASSERT_EQ(back.frames(), audio.frames());
-  // Aligned to the sample: coding noise well under the signal.
-  double err = 0.0, sig = 0.0;
-  for (size_t i = 0; i < audio.frames(); ++i) {
-    double e = back.left[i] - double(audio.left[i]);
-    err += e * e;
-    sig += double(audio.left[i]) * audio.left[i];
-  }
-  EXPECT_GT(10.0 * std::log10(sig / err), 12.0);
+  // Aligned to the sample: the coding noise is well under the signal, and
+  // smallest with no shift at all.
+  auto noise_db = [&](long shift) {
+    double err = 0.0, sig = 0.0;
+    for (size_t i = 8; i + 8 < audio.frames(); ++i) {
+      double e = back.left[i + shift] - double(audio.left[i]);
+      err += e * e;
+      sig += double(audio.left[i]) * audio.left[i];
+    }
+    return 10.0 * std::log10(sig / err);
+  };
+  double aligned = noise_db(0);
+  EXPECT_GT(aligned, 12.0);
+  for (long shift : {-2L, -1L, 1L, 2L}) EXPECT_GT(aligned, noise_db(shift) + 3.0) << "shift " << shift;
   // No click where the decoded end meets the decoded start.
   size_t n = back.frames();
   double across = std::fabs(double(back.left[0]) - back.left[n - 1]);
