@@ -1,0 +1,30 @@
+// Writing rendered sound to disk: WAV for inspection, MP3 for the game. The
+// MP3 carries a LAME tag with the encoder delay and padding, so decoders that
+// read it (the game's does) give back exactly the rendered samples, which is
+// what keeps a looping track seamless.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "audio.h"
+
+namespace synth {
+
+// 16-bit PCM WAV bytes.
+std::vector<uint8_t> encode_wav(const Audio& audio);
+
+// MP3 bytes at a constant bit rate (kbit/s), with the LAME tag written into
+// the first frame.
+std::vector<uint8_t> encode_mp3(const Audio& audio, int kbps);
+
+// Decodes MP3 bytes with the LAME library's own decoder, trimming the
+// encoder delay and padding that the LAME tag records. Throws
+// std::runtime_error on data it cannot decode.
+Audio decode_mp3(const std::vector<uint8_t>& bytes);
+
+// Writes bytes to a file; throws std::runtime_error on failure.
+void write_file(const std::string& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace synth
