@@ -5,6 +5,8 @@
 #include "app/game_exit.h"
 #include "game/camera.h"
 #include "game/terrain_collision.h"
+#include "render/background.h"
+#include "render/hud.h"
 #include "render/terrain.h"
 #include "platform/scan_codes.h"
 
@@ -47,12 +49,14 @@ void run_fade(Game& game, bool fading_out, int start, int step, const char* name
 
 void draw_scene_frame(Game& game, bool /*fading_out*/) {
   begin_frame(game);
+  draw_background(game);
   update_camera(game);
   draw_goal_flag(game, true);
   draw_terrain_extra(game);
   draw_player_figure(game);
   draw_terrain(game);
   if (game.player.pipe_state == 0) collide_player_with_terrain(game);
+  draw_hud(game);
 }
 
 void fade_out(Game& game) {

@@ -6,9 +6,30 @@
 #include "game/camera.h"
 #include "game/player.h"
 #include "game/terrain_collision.h"
+#include "render/background.h"
+#include "render/hud.h"
 #include "render/terrain.h"
 
 namespace petrica {
+namespace {
+
+constexpr int kResultStart = -480;
+
+bool player_meets_terrain(const Game& game) {
+  return game.player.pipe_state == 0 && game.player.returning == 0;
+}
+
+void clear_stage(Game& game) {
+  game.flow.stage_cleared = 1;
+  game.overlays.result_y = kResultStart;
+  if (game.flow.title_demo == 1) return;
+  play_se(game, Sound::stageclear);
+  if (game.options.music_on == 1) {
+    for (Sound s : {Sound::stage1, Sound::stage2, Sound::stage3, Sound::stage4, Sound::boss}) stop_sound(game, s);
+  }
+}
+
+}  // namespace
 
 void draw_goal_flag(Game& game, bool whole_pixels) {
   if (game.stage.goal_present != 1) return;
@@ -28,35 +49,54 @@ void draw_player_figure(Game& game) {
                                 game.assets.tex(Texture::my_chara), true, p.facing == 0);
 }
 
-namespace {
-
-bool player_meets_terrain(const Game& game) {
-  return game.player.pipe_state == 0 && game.player.returning == 0;
+void check_goal(Game& game) {
+  const Stage& s = game.stage;
+  const Player& p = game.player;
+  if (s.goal_present != 1 || game.flow.stage_cleared != 0) return;
+  if (s.goal_x - 32 < p.x && p.x < s.goal_x + 160 && s.goal_y - 64 < p.y && p.y < s.goal_y + 320) {
+    clear_stage(game);
+  }
 }
 
-}  // namespace
+void check_bosses_beaten(Game& game) {
+  for (const Boss& b : game.bosses.boss) {
+    if (b.state == -1 && game.flow.stage_cleared == 0) clear_stage(game);
+  }
+}
 
 bool run_title_demo_frame(Game& game) {
   begin_frame(game);
+  draw_background(game);
   update_camera(game);
   draw_goal_flag(game, game.options.high_quality == 0);
+  check_goal(game);
   draw_terrain_extra(game);
   update_player(game);
   draw_terrain(game);
+  check_bosses_beaten(game);
   if (player_meets_terrain(game)) collide_player_with_terrain(game);
+  draw_hud(game);
+  if (step_demo_result(game)) return false;
   finish_live_frame(game);
   return true;
 }
 
-void run_play_frame(Game& game) {
+StageExit run_play_frame(Game& game) {
   begin_frame(game);
+  draw_background(game);
   update_camera(game);
   draw_goal_flag(game, game.options.high_quality == 0);
+  check_goal(game);
   draw_terrain_extra(game);
   update_player(game);
   draw_terrain(game);
+  check_bosses_beaten(game);
   if (player_meets_terrain(game)) collide_player_with_terrain(game);
+  draw_hud(game);
+  const StageExit exit = step_stage_overlays(game);
+  if (exit != StageExit::none) return exit;
   finish_live_frame(game);
+  return StageExit::none;
 }
 
 }  // namespace petrica

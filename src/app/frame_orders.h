@@ -2,17 +2,24 @@
 // updates and draws its objects, so this order is also the drawing order.
 #pragma once
 
+#include "app/stage_overlays.h"
+
 namespace petrica {
 
 struct Game;
 
-// One title-demo frame; false when the demo's own stage has ended in it.
+// One title-demo frame; false when the demo's own stage ended in it (that
+// frame is not presented).
 bool run_title_demo_frame(Game& game);
-// One play frame after the exit checks.
-void run_play_frame(Game& game);
+// One play frame after the exit checks; a stage exit leaves before the present.
+StageExit run_play_frame(Game& game);
 // The goal flag at the camera offset, whole pixels or fractional by quality.
 void draw_goal_flag(Game& game, bool whole_pixels);
 // The player's body as the fades draw it: plain or fire row only.
 void draw_player_figure(Game& game);
+// The goal check: the player's body inside the goal box clears the stage.
+void check_goal(Game& game);
+// A beaten boss clears the stage.
+void check_bosses_beaten(Game& game);
 
 }  // namespace petrica

@@ -7,8 +7,11 @@
 #include "app/command_line.h"
 #include "app/frame_clock.h"
 #include "app/run_harness.h"
+#include "app/credits.h"
 #include "app/game_flow.h"
+#include "app/stage_overlays.h"
 #include "assets/asset_catalogue.h"
+#include "frontend/menu.h"
 #include "game/bosses/boss_records.h"
 #include "game/camera.h"
 #include "game/enemies/enemy_tables.h"
@@ -19,7 +22,7 @@
 #include "game/player.h"
 #include "game/switch_blocks.h"
 #include "platform/platform.h"
-#include "render/wind.h"
+#include "render/background.h"
 #include "stage/progress.h"
 #include "stage/stage.h"
 #include "stage/tile_map.h"
@@ -55,6 +58,9 @@ struct Game {
   int difficulty = 0;
 
   GameFlow flow;
+  Overlays overlays;
+  Credits credits;
+  Menu menu;
   Stage stage;
   TileMap map;
   Player player;

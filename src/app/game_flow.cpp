@@ -13,6 +13,7 @@ namespace petrica {
 namespace {
 
 constexpr Sound kWorldMusic[] = {Sound::stage1, Sound::stage2, Sound::stage3, Sound::stage4};
+constexpr int kLastStage = 20;
 
 // The part of the stage-start reset that comes before the map is loaded.
 void reset_before_load(Game& game) {
@@ -22,14 +23,19 @@ void reset_before_load(Game& game) {
   game.stage.stage_effect = 0;
 }
 
-// The rest of the reset, after the map is loaded; the demo keeps the
-// player's pipe state and jump power and starts live.
+// The rest of the reset, after the map is loaded; the demo starts live and
+// keeps the player's pipe state and jump power.
 void reset_after_load(Game& game, bool demo) {
   game.camera.camera_follow = 1;
   game.pickups.power_item_count = 0;
   game.pickups.burst_star_count = 0;
   game.pickups.blue_star_count = 0;
+  game.air_counter = 0;
   game.flow.play_state = demo ? 1 : 0;
+  Overlays& o = game.overlays;
+  o.intro_phase = 0;
+  o.intro_hold = 0;
+  o.intro_x = 640;
   Player& p = game.player;
   p.air = 256;
   p.pipe_mask = p.pipe_timer = p.in_water = p.facing = p.trapped = p.trap_presses = 0;
@@ -43,8 +49,12 @@ void reset_after_load(Game& game, bool demo) {
   }
   game.flow.stage_cleared = 0;
   game.flow.game_over_state = 0;
+  o.result_y = 0;
+  o.game_over_timer = 0;
+  o.continue_choice = 0;
   game.switches.star_switch_on = 0;
   game.switches.toggle_state = 0;
+  game.wind.wind_state = game.wind.wind_x = game.wind.wind_y = game.wind.wind_passes = 0;
   game.pulse = Pulse{};
 }
 
@@ -52,34 +62,58 @@ void stop_all_music(Game& game) {
   for (int i = 0; i < kMusicTrackCount; ++i) game.platform.stop_sound(game.assets.sounds[i]);
 }
 
+// Title-demo frames until a stage is chosen, the window closes or the demo's
+// stage ends.
 void run_title_demo_frames(Game& game) {
   game.harness.loop = "title";
   for (;;) {
+    if (game.menu.menu_page < 0) return;
     if (!run_title_demo_frame(game)) return;
     if (window_closing(game)) return;
   }
 }
 
-void run_play_frames(Game& game) {
-  game.harness.loop = "play";
-  for (;;) {
-    if (game.platform.key_down(key::kEscape) || window_closing(game)) {
-      fade_out(game);
-      return;
+// What follows a cleared stage.
+Scene finish_stage(Game& game) {
+  Progress& pr = game.progress;
+  const int d = game.difficulty;
+  if (pr.play_stage[d] >= kLastStage) {
+    run_credits(game);
+    game.menu.menu_cursor = 0;
+    game.menu.menu_page = 0;
+    if (pr.play_stage[d] <= kLastStage) {
+      pr.reached_stage[d] += 1;
+      pr.play_stage[d] = pr.reached_stage[d];
     }
-    run_play_frame(game);
+    if (game.flow.replay_mode == 0) {
+      write_save(game);
+    } else {
+      read_save(game);
+    }
+    return Scene::title;
   }
+  pr.reached_stage[d] += 1;
+  pr.play_stage[d] = pr.reached_stage[d];
+  if (game.flow.replay_mode == 0) {
+    write_save(game);
+    return Scene::stage;
+  }
+  read_save(game);
+  read_save(game);
+  return Scene::title;
 }
 
 }  // namespace
 
-void enter_title(Game& game) {
+Scene run_title(Game& game) {
   stop_all_music(game);
+  game.menu.menu_cursor = 0;
+  game.menu.menu_page = 0;
   play_music(game, Sound::title);
   if (game.options.se_on == 1) stop_sound(game, Sound::wind);
   game.flow.title_demo = 1;
   if (window_closing(game)) quit_game();
-  for (;;) {
+  while (game.menu.menu_page >= 0) {
     reset_before_load(game);
     load_stage(game, kDemoStage);
     reset_after_load(game, true);
@@ -88,19 +122,46 @@ void enter_title(Game& game) {
     fade_out(game);
     if (window_closing(game)) quit_game();
   }
+  stop_sound(game, Sound::title);
+  game.flow.title_demo = 0;
+  return Scene::stage;
 }
 
-void start_stage(Game& game, int stage_index) {
+Scene run_stage(Game& game) {
+  if (game.platform.key_down(key::kEscape) || window_closing(game)) quit_game();
+  reset_before_load(game);
+  if (game.options.se_on == 1) stop_sound(game, Sound::wind);
+  load_stage(game, game.progress.play_stage[game.difficulty]);
+  reset_after_load(game, false);
+  const int world = game.stage.stage_world;
+  if (world >= 0 && world < 4) play_music(game, kWorldMusic[world]);
+  fade_in(game);
+  game.harness.loop = "play";
   for (;;) {
-    if (game.platform.key_down(key::kEscape) || window_closing(game)) quit_game();
-    reset_before_load(game);
-    if (game.options.se_on == 1) stop_sound(game, Sound::wind);
-    load_stage(game, stage_index);
-    reset_after_load(game, false);
-    const int world = game.stage.stage_world;
-    if (world >= 0 && world < 4) play_music(game, kWorldMusic[world]);
-    fade_in(game);
-    run_play_frames(game);
+    if (game.platform.key_down(key::kEscape) || window_closing(game)) {
+      // Exit A: the fade ends the program if Esc is still held.
+      fade_out(game);
+      if (game.flow.stage_cleared == 2) return finish_stage(game);
+      return Scene::stage;  // the stage start sees the closing window and quits
+    }
+    switch (run_play_frame(game)) {
+      case StageExit::none:
+        break;
+      case StageExit::to_title:
+        play_se(game, Sound::select2);
+        fade_out(game);
+        read_save(game);
+        game.flow.title_demo = 1;
+        return Scene::title;
+      case StageExit::cleared:
+        if (game.options.music_on == 1) stop_all_music(game);
+        fade_out(game);
+        return finish_stage(game);
+      case StageExit::give_up:
+        fade_out(game);
+        read_save(game);
+        return Scene::title;
+    }
   }
 }
 
@@ -109,13 +170,18 @@ void run_game(Game& game) {
   run_loading(game);
   read_save(game);
   start_frame_count(game);
+  Scene next = Scene::title;
   if (game.command_line.stage) {
-    game.difficulty = *game.command_line.difficulty;
-    game.flow.title_demo = 0;
-    start_stage(game, *game.command_line.stage);
+    // A stage asked for on the command line starts as if chosen in the stage
+    // select: the reached stage is saved when cleared, any other is a replay.
+    const int d = *game.command_line.difficulty;
+    const int stage = *game.command_line.stage;
+    game.difficulty = d;
+    game.progress.play_stage[d] = stage;
+    game.flow.replay_mode = stage == game.progress.reached_stage[d] ? 0 : 1;
+    next = Scene::stage;
   }
-  enter_title(game);
-  quit_game();
+  for (;;) next = next == Scene::title ? run_title(game) : run_stage(game);
 }
 
 }  // namespace petrica

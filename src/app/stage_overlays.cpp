@@ -1,0 +1,184 @@
+#include "app/stage_overlays.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/game.h"
+#include "game/player_input.h"
+#include "render/text.h"
+
+namespace petrica {
+namespace {
+
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kCyan{0, 255, 255};
+constexpr int kIntroSlideIn = 5;    // px per frame
+constexpr int kIntroSlideOut = 16;  // px per frame
+constexpr int kIntroHold = 90;      // frames
+constexpr int kResultDrop = 8;      // px per frame
+constexpr int kResultHold = 90;     // frames
+constexpr float kCoastDamping = 0.975f;
+constexpr int kGameOverFadeStep = 15;
+constexpr int kGameOverHold = 60;
+constexpr int kContinueHp = 6;
+constexpr int kContinueImmunity = 240;
+constexpr int kLastStage = 20;
+
+void pause_input(Game& game) {
+  GameFlow& f = game.flow;
+  Overlays& o = game.overlays;
+  bool down;
+  if (keyboard_mode(game)) {
+    down = game.platform.key_down(key::kTab);
+  } else {
+    game.pad_bits = game.platform.joypad_bits();
+    down = (game.pad_bits & pad::button(8)) != 0;
+  }
+  if (down && o.pause_key_held == 0 && f.play_state == 1 && f.game_over_state == 0 &&
+      game.player.pipe_state == 0) {
+    if (f.stage_cleared == 0) {
+      play_se(game, Sound::select2);
+      f.paused = f.paused == 0 ? 1 : 0;
+    } else if (f.stage_cleared == 1) {
+      f.paused = 0;
+    }
+  }
+  o.pause_key_held = down ? 1 : 0;
+}
+
+void draw_stage_name(Game& game, int y_label, int dx) {
+  const std::string label = std::string("ステージ:") + game.stage.stage_label;
+  draw_centred(game, label, y_label, hud_font(game, FontSize::s40), kWhite, dx);
+  draw_centred(game, game.stage.stage_title, y_label + 48, hud_font(game, FontSize::s24), kWhite, dx);
+}
+
+bool pause_screen(Game& game) {
+  const GameFlow& f = game.flow;
+  if (f.paused != 1 || f.play_state != 1 || f.game_over_state != 0) return false;
+  game.platform.draw_image(0, 0, game.assets.tex(Texture::pause), true);
+  draw_stage_name(game, 240, 0);
+  const bool keyboard = keyboard_mode(game);
+  draw_centred(game, keyboard ? "Tキーでタイトル画面" : "ボタン5でタイトル画面", 360,
+               hud_font(game, FontSize::s24), kWhite);
+  if (keyboard) return game.platform.key_down(key::kT);
+  game.pad_bits = game.platform.joypad_bits();
+  return (game.pad_bits & pad::button(5)) != 0;
+}
+
+void intro_banner(Game& game) {
+  Overlays& o = game.overlays;
+  if (game.flow.play_state != 0) return;
+  draw_stage_name(game, 240, o.intro_x);
+  if (o.intro_phase == 0) o.intro_x -= kIntroSlideIn;
+  if (o.intro_phase == 2) o.intro_x -= kIntroSlideOut;
+  if (o.intro_x == 0) {
+    o.intro_hold += 1;
+    o.intro_phase = 1;
+  } else if (o.intro_phase == 1) {
+    o.intro_hold += 1;
+  }
+  if (o.intro_hold > kIntroHold) o.intro_phase = 2;
+  if (o.intro_x < -640) game.flow.play_state = 1;
+}
+
+bool result_picture(Game& game) {
+  GameFlow& f = game.flow;
+  Overlays& o = game.overlays;
+  if (f.stage_cleared != 1 && f.stage_cleared != 2) return false;
+  const bool last = game.progress.play_stage[game.difficulty] >= kLastStage;
+  const int picture = game.assets.tex(last ? Texture::allstageclear : Texture::stageclear);
+  if (f.stage_cleared == 1) {
+    game.platform.draw_image(0, static_cast<float>(o.result_y), picture, true);
+    o.result_y += kResultDrop;
+    game.player.speed_x *= kCoastDamping;
+    if (o.result_y < 0) return false;
+    o.result_y = 0;
+    o.credits_volume = 160;
+    f.stage_cleared = 2;
+  }
+  game.platform.draw_image(0, 0, picture, true);
+  o.result_y += 1;
+  game.player.speed_x *= kCoastDamping;
+  return o.result_y >= kResultHold;
+}
+
+void draw_continue_prompt(Game& game) {
+  const Overlays& o = game.overlays;
+  const int f24 = hud_font(game, FontSize::s24);
+  draw_centred(game, "コンティニューするかい？", 288, f24, kWhite);
+  game.platform.draw_text(192, 360, "はい", o.continue_choice == 0 ? kCyan : kWhite, f24);
+  game.platform.draw_text(384, 360, "いいえ", o.continue_choice == 1 ? kCyan : kWhite, f24);
+  const int mark_x = o.continue_choice == 0 ? 206 : 408;
+  game.platform.draw_text(mark_x, 328, "▼", kWhite, f24);
+  game.platform.draw_text(mark_x, 392, "▲", kWhite, f24);
+}
+
+StageExit game_over(Game& game) {
+  GameFlow& f = game.flow;
+  Overlays& o = game.overlays;
+  if (f.game_over_state < 1) return StageExit::none;
+  if (f.game_over_state == 1) {
+    game.platform.set_blend(BlendMode::alpha, o.game_over_timer);
+  } else {
+    game.platform.set_blend(BlendMode::none, 0);
+  }
+  game.platform.draw_image(0, 0, game.assets.tex(Texture::gameover), true);
+  if (f.game_over_state == 1) {
+    o.game_over_timer += kGameOverFadeStep;
+    if (o.game_over_timer > 255) {
+      f.game_over_state = 2;
+      o.game_over_timer = 1;
+    }
+  }
+  if (f.game_over_state == 2) {
+    o.game_over_timer += 1;
+    if (o.game_over_timer > kGameOverHold) f.game_over_state = 3;
+  }
+  if (f.game_over_state != 3) return StageExit::none;
+  draw_continue_prompt(game);
+  const bool keyboard = keyboard_mode(game);
+  if (!keyboard) game.pad_bits = game.platform.joypad_bits();
+  if (o.continue_choice == 1 && left_held(game)) {
+    o.continue_choice = 0;
+    play_se(game, Sound::select1);
+  }
+  if (o.continue_choice == 0 && right_held(game)) {
+    o.continue_choice = 1;
+    play_se(game, Sound::select1);
+  }
+  if (!control_held(game, key::kEnter, pad::button(1))) return StageExit::none;
+  if (o.continue_choice == 1) return StageExit::give_up;
+  f.game_over_state = 0;
+  Player& p = game.player;
+  p.invincible_timer = kContinueImmunity;
+  p.invincible = 1;
+  game.progress.hp[game.difficulty] = kContinueHp;
+  game.progress.stars[game.difficulty] = 0;
+  p.air = 256;
+  play_se(game, Sound::select2);
+  return StageExit::none;
+}
+
+}  // namespace
+
+StageExit step_stage_overlays(Game& game) {
+  pause_input(game);
+  if (pause_screen(game)) return StageExit::to_title;
+  intro_banner(game);
+  if (result_picture(game)) return StageExit::cleared;
+  return game_over(game);
+}
+
+bool step_demo_result(Game& game) {
+  GameFlow& f = game.flow;
+  Overlays& o = game.overlays;
+  if (f.stage_cleared != 1) return false;
+  o.result_y += kResultDrop;
+  game.player.speed_x *= kCoastDamping;
+  if (o.result_y < 0) return false;
+  o.result_y = 0;
+  f.stage_cleared = 2;
+  return true;
+}
+
+}  // namespace petrica

@@ -1,0 +1,85 @@
+#include "render/hud.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/game.h"
+#include "render/text.h"
+
+namespace petrica {
+namespace {
+
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kFrame{14, 14, 14};
+constexpr int kMaxHearts = 20;
+constexpr int kHeartsPerRow = 10;
+constexpr int kHeartSpacing = 18;  // px
+constexpr int kGaugeWidth = 256;   // px at the full value
+constexpr int kAirFull = 256;
+
+// Per boss: how far the shown hit points move per frame, and where its name starts.
+constexpr int kBarStep[kBossCount] = {1, 4, 5, 25};
+constexpr int kNameX[kBossCount] = {160, 180, 140, 160};
+
+void gauge_frame(Platform& p, int top) {
+  p.draw_box(338, top, 598, top + 12, kFrame, false);
+  p.draw_box(339, top + 1, 597, top + 11, kFrame, false);
+}
+
+void draw_hearts(Game& game) {
+  int& h = game.progress.hp[game.difficulty];
+  h = std::clamp(h, 0, kMaxHearts);
+  const int heart = game.assets.tex(Texture::heart);
+  for (int i = 0; i < h; ++i) {
+    const int row = i / kHeartsPerRow;
+    game.platform.draw_image(static_cast<float>(416 + kHeartSpacing * (i % kHeartsPerRow)),
+                             static_cast<float>(18 + 16 * row), heart, true);
+  }
+}
+
+void draw_boss_bars(Game& game) {
+  if (game.bosses.boss_stage != 1) return;
+  Platform& p = game.platform;
+  for (int b = 0; b < kBossCount; ++b) {
+    Boss& boss = game.bosses.boss[b];
+    if (boss.state != 1) continue;
+    if (boss.hp < 1) boss.hp = 0;
+    if (boss.hp < boss.hp_shown) boss.hp_shown -= kBarStep[b];
+    if (boss.hp > boss.hp_shown) boss.hp_shown += kBarStep[b];
+    boss.bar = static_cast<float>(boss.hp_shown) / static_cast<float>(boss.hp_max);
+    const std::string name = std::string(kBossNames[b]) + "の体力:";
+    p.draw_text(kNameX[b], 440, name, kWhite, hud_font(game, FontSize::s18));
+    p.draw_box(338, 438, 598, 462, kFrame, true);
+    p.draw_image_part(340, 440, 0, 0, static_cast<int>(boss.bar * kGaugeWidth), 20,
+                      game.assets.tex(Texture::boss_hp_bar), true, false);
+  }
+}
+
+}  // namespace
+
+void draw_play_hud(Game& game) {
+  Platform& p = game.platform;
+  const int f28 = hud_font(game, FontSize::s28);
+  const int f18 = hud_font(game, FontSize::s18);
+  p.draw_text(18, 18, std::string("ステージ:") + game.stage.stage_label, kWhite, f28);
+  draw_hearts(game);
+  p.draw_text(260, 50, "STAR:", kWhite, f18);
+  gauge_frame(p, 54);
+  const int stars = game.progress.stars[game.difficulty];
+  p.draw_image_part(340, 56, 0, 0, stars * kGaugeWidth / 100, 8, game.assets.tex(Texture::hp_bar), true, false);
+  const int air = game.player.air;
+  if (air < kAirFull) {
+    p.draw_text(280, 70, "AIR:", kWhite, f18);
+    gauge_frame(p, 74);
+    p.draw_image_part(340, 76, 0, 0, air, 8, game.assets.tex(Texture::air_bar), true, false);
+  }
+  p.draw_text(336, 18, "体力:", kWhite, f28);
+  draw_boss_bars(game);
+}
+
+void draw_hud(Game& game) {
+  if (game.flow.title_demo == 1) return;  // the title menus are drawn by the front end
+  draw_play_hud(game);
+}
+
+}  // namespace petrica

@@ -1,0 +1,36 @@
+// Text helpers shared by everything that writes on the screen.
+#pragma once
+
+#include <string_view>
+
+#include "app/game.h"
+
+namespace petrica {
+
+enum class FontSize { s18, s24, s28, s40 };
+
+// The edged font in low quality, the anti-aliased one in high quality.
+inline int hud_font(const Game& game, FontSize size) {
+  const Fonts& f = game.assets.fonts;
+  const bool aa = game.options.high_quality == 1;
+  switch (size) {
+    case FontSize::s18: return aa ? f.font_18_aa : f.font_18;
+    case FontSize::s24: return aa ? f.font_24_aa : f.font_24;
+    case FontSize::s28: return aa ? f.font_28_aa : f.font_28;
+    case FontSize::s40: return aa ? f.font_40_aa : f.font_40;
+  }
+  return f.font_28;
+}
+
+// x at which a text is drawn centred on 320: the whole text's width, halved
+// with truncation.
+inline int centred_x(Game& game, std::string_view text, int font) {
+  return 320 - game.platform.text_width(text, font) / 2;
+}
+
+// Draws a text centred on 320 (shifted by dx) at y.
+inline void draw_centred(Game& game, std::string_view text, int y, int font, Color color, int dx = 0) {
+  game.platform.draw_text(dx + centred_x(game, text, font), y, text, color, font);
+}
+
+}  // namespace petrica
