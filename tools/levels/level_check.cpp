@@ -1,0 +1,845 @@
+#include "level_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <queue>
+#include <unordered_map>
+
+#include "level_codes.h"
+
+namespace petrica::levels {
+namespace {
+
+// The player's movement, per frame (the keyboard rules; no power-ups).
+constexpr float kWalkStep = 0.275f;
+constexpr float kFriction = 0.15f;
+constexpr float kJumpSpeed = -6.0f;
+constexpr float kGravityHeld = 0.15f;
+constexpr float kGravityReleased = 0.4f;
+constexpr float kReliefCap = 0.025f;
+constexpr float kFallCap = 5.5f;
+constexpr float kWaterFallCap = 2.5f;
+constexpr float kWaterRiseCap = -4.5f;
+constexpr float kRunCap = 5.5f;
+constexpr float kSpringSpeed = -9.0f;
+constexpr float kWaterDrag = 0.95f;
+// The title demo's player.
+constexpr float kDemoStep = 0.22f;
+constexpr float kDemoGravity = 0.4f;
+constexpr float kDemoRunCap = 2.9729729f;
+
+constexpr int kCell = 32;
+constexpr int kMaxRestingPlaces = 400000;
+
+enum Input : std::uint8_t { kLeft = 1, kRight = 2, kJump = 4, kDown = 8, kUp = 16 };
+
+struct Body {
+  float x = 0, y = 0, sx = 0, sy = 0, drift = 0;
+  int airborne = 0, jump_held = 0, in_water = 0, landed_on_solid = 0, pipe_mask = 0;
+  int pipe_state = 0, pipe_timer = 0;
+  int warp = -1;  // the warp entry touched last, -1 none
+};
+
+// Switch states that change the terrain; part of a resting place.
+struct Switches {
+  std::uint8_t toggle = 0;       // toggle state 0/1
+  std::uint8_t groups = 0;       // bit g: count group g has been started
+  std::uint8_t star_switch = 0;  // 1 once stepped on
+};
+
+struct BossZone {
+  float x, y, half_w, half_h;
+};
+
+class Stage {
+ public:
+  Stage(const FmfMap& map, const CheckOptions& options) : map_(map), options_(options) {
+    for (int y = 0; y < map.height; ++y)
+      for (int x = 0; x < map.width; ++x) {
+        const std::uint8_t o = map.at(FmfLayer::objects, x, y);
+        const std::uint8_t m = map.at(FmfLayer::markers, x, y);
+        if (o == kObjectPlayerStart) start = {x, y};
+        if (o == kObjectGoal) {
+          has_goal = true;
+          goal_x = static_cast<float>(kCell * x);
+          goal_y = static_cast<float>(kCell * y - 288);
+        }
+        if (o >= kObjectFirstBoss && o <= kObjectLastBoss) {
+          static constexpr float kWake[4][2] = {{200, 200}, {160, 160}, {160, 480}, {128, 480}};
+          const auto& w = kWake[o - kObjectFirstBoss];
+          bosses.push_back({static_cast<float>(kCell * x), static_cast<float>(kCell * y), w[0], w[1]});
+        }
+        if (options.power_item_block && map.at(FmfLayer::terrain, x, y) == options.power_item_block)
+          items.emplace_back(static_cast<float>(kCell * x), static_cast<float>(kCell * y - kCell));
+        if (m >= kMarkerFirstWarpExit && m < kMarkerFirstWarpExit + 8) {
+          warp_exit[m - kMarkerFirstWarpExit] = {static_cast<float>(kCell * x), static_cast<float>(kCell * y)};
+        }
+      }
+  }
+
+  int width() const { return map_.width; }
+  int height() const { return map_.height; }
+  std::uint8_t terrain(int x, int y) const { return map_.at(FmfLayer::terrain, x, y); }
+  std::uint8_t marker(int x, int y) const { return map_.at(FmfLayer::markers, x, y); }
+  const CheckOptions& options() const { return options_; }
+
+  // How far a body is from the goal, or from the nearest boss; the search
+  // tries the nearest places first.
+  float distance_to_goal(const Body& b) const {
+    float best = 1e9f;
+    if (options_.power_item_block) {
+      for (const auto& [x, y] : items) best = std::min(best, std::fabs(b.x - x) + std::fabs(b.y - y + 64));
+      return best;
+    }
+    if (has_goal) best = std::fabs(b.x - goal_x - 64) + std::fabs(b.y - goal_y - 288);
+    for (const auto& z : bosses) best = std::min(best, std::fabs(b.x - z.x - 48) + std::fabs(b.y - z.y - 48));
+    return best;
+  }
+
+  bool in_goal(const Body& b) const {
+    if (options_.power_item_block) {
+      // The pickup box of a power item standing on its block.
+      for (const auto& [x, y] : items)
+        if (x - 30 < b.x && b.x < x + 30 && y - 64 < b.y && b.y < y) return true;
+      return false;
+    }
+    if (has_goal && goal_x - 32 < b.x && b.x < goal_x + 160 && goal_y - 64 < b.y && b.y < goal_y + 320) return true;
+    for (const auto& z : bosses)
+      if (std::fabs(b.x - z.x - 48) < z.half_w && std::fabs(b.y - z.y - 48) < z.half_h) return true;
+    return false;
+  }
+
+  std::pair<int, int> start{-1, -1};
+  bool has_goal = false;
+  float goal_x = 0, goal_y = 0;
+  std::vector<BossZone> bosses;
+  std::array<std::pair<float, float>, 8> warp_exit{};
+  std::vector<std::pair<float, float>> items;  // where the wanted power items would appear
+
+ private:
+  const FmfMap& map_;
+  const CheckOptions& options_;
+};
+
+// One run of the player over the stage, frame by frame.
+class Sim {
+ public:
+  Sim(const Stage& stage, std::set<std::uint8_t>* bumped) : stage_(stage), bumped_(bumped) {}
+
+  Body b;
+  Switches sw;
+  int frame = 0;     // frames since the run began (the demo's pulse)
+  bool stood = false;  // landed on something this frame
+  bool hurt = false;   // touched a damaging or hazard tile
+  bool goal = false;
+
+  bool at_rest() const { return b.pipe_state == 0 && b.airborne == 0 && b.sx == 0 && stood; }
+
+  void step(std::uint8_t input) {
+    stood = false;
+    if (stage_.options().title_demo)
+      update_demo_player();
+    else
+      update_player(input);
+    update_star_blocks();
+    if (b.pipe_state == 0) collide();
+    ++frame;
+    if (stage_.in_goal(b)) {
+      const std::uint8_t wanted = stage_.options().power_item_block;
+      goal = wanted == 0 || (bumped_ && bumped_->count(wanted));
+    }
+  }
+
+ private:
+  const Stage& stage_;
+  std::set<std::uint8_t>* bumped_;
+  std::vector<std::pair<int, std::uint8_t>> tile_changes_;  // bumped item blocks
+  std::vector<std::pair<int, std::uint8_t>> block_kinds_;   // star blocks met, by cell
+
+  int pulse() const {
+    const int p = frame % 510;
+    return p <= 255 ? p : 510 - p;
+  }
+
+  std::uint8_t tile(int c, int r) const {
+    const int cell = r * stage_.width() + c;
+    for (const auto& [at, code] : tile_changes_)
+      if (at == cell) return code;
+    return stage_.terrain(c, r);
+  }
+
+  void pipe_warp_and_exit() {
+    if (b.pipe_timer > 39 && b.pipe_state >= 1 && b.pipe_state <= 4) {
+      float wx = 0, wy = 0;
+      if (b.warp >= 0) std::tie(wx, wy) = stage_.warp_exit[static_cast<std::size_t>(b.warp)];
+      switch (b.pipe_state) {
+        case 1: b.x = wx + 16, b.y = wy - 64; break;
+        case 2: b.x = wx + 16, b.y = wy + 32; break;
+        case 3: b.x = wx - 64, b.y = wy - 32; break;
+        default: b.x = wx + 64, b.y = wy - 32; break;
+      }
+      b.sx = b.sy = 0;
+      b.pipe_timer = 0;
+      b.pipe_state += 4;
+      b.pipe_mask = 0;
+    } else if (b.pipe_timer > 31 && b.pipe_state >= 5) {
+      b.pipe_mask = 0;
+      b.pipe_state = 0;
+      b.pipe_timer = 0;
+      b.sx = b.sy = 0;
+    }
+  }
+
+  void vertical_limits() {
+    if (!b.in_water) {
+      if (b.sy > kFallCap) {
+        b.sy = kFallCap;
+        b.airborne = 1;
+      } else if (b.sy > 0) {
+        b.airborne = 1;
+      }
+    } else {
+      if (b.sy > kWaterFallCap) {
+        b.sy = kWaterFallCap;
+        b.airborne = 1;
+      } else if (b.sy < kWaterRiseCap) {
+        b.sy = kWaterRiseCap;
+      } else if (b.sy > 0) {
+        b.airborne = 1;
+      }
+    }
+  }
+
+  void move_and_bound() {
+    if (b.pipe_state != 0) {
+      switch (b.pipe_state) {
+        case 1: case 5: b.y += 2; break;
+        case 2: case 6: b.y -= 2; break;
+        case 3: case 7: b.x += 2; break;
+        default: b.x -= 2; break;
+      }
+    } else {
+      b.x += b.drift + b.sx;
+      b.y += b.sy;
+    }
+    if (b.x < 0) b.x = 0;
+    if (b.y < 0) b.y = 0;
+    const float right = static_cast<float>(stage_.width() * kCell - kCell);
+    if (b.x > right) b.x = right;
+    const float floor = static_cast<float>(stage_.height() * kCell - 64);
+    if (b.y > floor) {
+      b.y = floor;
+      b.airborne = 0;
+      b.jump_held = 0;
+      stood = true;
+    }
+  }
+
+  void update_player(std::uint8_t input) {
+    const bool left = input & kLeft, right = input & kRight, jump = input & kJump;
+    if (b.pipe_state != 0) {
+      ++b.pipe_timer;
+    } else {
+      if (left) b.sx -= kWalkStep;
+      if (right) b.sx += kWalkStep;
+      int entered = 0;
+      if ((input & kDown) && b.pipe_mask == 3) entered = 1;
+      if ((input & kUp) && b.pipe_mask == 12) entered = 2;
+      if (right && !b.airborne && b.pipe_mask == 48 && b.sy == 0) entered = 3;
+      if (left && !b.airborne && b.pipe_mask == 192 && b.sy == 0) entered = 4;
+      if (entered) {
+        b.pipe_state = entered;
+        ++b.pipe_timer;
+      }
+    }
+    pipe_warp_and_exit();
+    if (b.pipe_state == 0 && !(left && right)) {
+      if (b.sx > 0) {
+        b.sx -= kFriction;
+        if (b.sx <= 0) b.sx = 0;
+      } else if (b.sx < 0) {
+        b.sx += kFriction;
+        if (b.sx >= 0) b.sx = 0;
+      }
+    }
+    const float relief = std::min(std::fabs(b.sx), kReliefCap);
+    if (jump && !b.airborne && b.jump_held == 0 && b.pipe_state == 0) {
+      b.airborne = 1;
+      b.sy = kJumpSpeed;
+    }
+    b.jump_held = jump ? 1 : 0;
+    if (b.pipe_state == 0) b.sy += (jump ? kGravityHeld : kGravityReleased) - relief;
+    vertical_limits();
+    b.sx = std::clamp(b.sx, -kRunCap, kRunCap);
+    move_and_bound();
+  }
+
+  void update_demo_player() {
+    if (b.pipe_state != 0)
+      ++b.pipe_timer;
+    else
+      b.sx += kDemoStep;
+    pipe_warp_and_exit();
+    const float relief = std::min(std::fabs(b.sx), kReliefCap);
+    b.sy += kDemoGravity - relief;
+    vertical_limits();
+    b.sx = std::clamp(b.sx, -kDemoRunCap, kDemoRunCap);
+    move_and_bound();
+  }
+
+  // Star blocks: stood on, bumped from below, walls while visible or used.
+  void update_star_blocks() {
+    const int c0 = static_cast<int>(b.x / kCell), r0 = static_cast<int>(b.y / kCell);
+    bool bumped = false;
+    for (int r = std::max(r0 - 1, 0); r < std::min(r0 + 5, stage_.height()); ++r)
+      for (int c = std::max(c0 - 1, 0); c < std::min(c0 + 5, stage_.width()); ++c) {
+        const std::uint8_t t = stage_.terrain(c, r);
+        if (t < 106 || t > 111) continue;
+        const int cell = r * stage_.width() + c;
+        int kind = t <= 108 ? 1 : 3;
+        for (const auto& [at, k] : block_kinds_)
+          if (at == cell) kind = k;
+        const float X = static_cast<float>(c * kCell), Y = static_cast<float>(r * kCell);
+        if (X - 28 < b.x && b.x < X + 28 && Y - 68 < b.y && b.y < Y - 56 && b.sy > 0) {
+          b.sy = 0;
+          b.airborne = 0;
+          b.y = Y - 64;
+          stood = true;
+        }
+        if (X - 28 < b.x && b.x < X + 28 && Y + 16 < b.y && b.y < Y + 28 && b.sy < 0) {
+          bumped = true;
+          if (kind != 2) {
+            kind = 2;
+            block_kinds_.emplace_back(cell, 2);
+          }
+        }
+        if (kind == 1 || kind == 2) {
+          if (X - 32 < b.x && b.x < X + 8 && Y - 56 < b.y && b.y < Y + 16) {
+            b.sx = 0;
+            b.x = X - 32;
+          }
+          if (X - 8 < b.x && b.x < X + 32 && Y - 56 < b.y && b.y < Y + 16) {
+            b.sx = 0;
+            b.x = X + 32;
+          }
+        }
+      }
+    if (bumped) {
+      b.sy = 0.3f;
+      b.airborne = 1;
+    }
+  }
+
+  // The standard box tests of the terrain collision.
+  bool land(float X, float Y, float n) {
+    if (X - n < b.x && b.x < X + n && Y - 68 < b.y && b.y < Y - 56 && b.sy > 0) {
+      b.sy = 0;
+      b.airborne = 0;
+      b.y = Y - 64;
+      stood = true;
+      return true;
+    }
+    return false;
+  }
+  bool head(float X, float Y, float bounce = 0.3f) {
+    if (X - 26 < b.x && b.x < X + 26 && Y + 16 < b.y && b.y < Y + 28 && b.sy < 0) {
+      b.sy = bounce;
+      b.airborne = 1;
+      b.y = Y + 28;
+      return true;
+    }
+    return false;
+  }
+  bool wall_l(float X, float Y) {
+    if (X - 32 < b.x && b.x < X + 8 && Y - 56 < b.y && b.y < Y + 16) {
+      b.sx = 0;
+      b.drift = 0;
+      b.x = X - 32;
+      return true;
+    }
+    return false;
+  }
+  bool wall_r(float X, float Y) {
+    if (X - 8 < b.x && b.x < X + 32 && Y - 56 < b.y && b.y < Y + 16) {
+      b.sx = 0;
+      b.drift = 0;
+      b.x = X + 32;
+      return true;
+    }
+    return false;
+  }
+  void low_ceiling(float X, float Y) {
+    if (X - 30 < b.x && b.x < X + 30 && Y + 28 < b.y && b.y < Y + 36) b.jump_held = 2;
+  }
+  void solid(float X, float Y, float n) {
+    land(X, Y, n);
+    head(X, Y);
+    wall_l(X, Y);
+    wall_r(X, Y);
+  }
+  // Damaging tiles hurt on contact and let the player through.
+  void contacts(float X, float Y, float top_low, float top_high) {
+    const bool top = X - 28 < b.x && b.x < X + 28 && Y - top_low < b.y && b.y < Y - top_high && b.sy > 0;
+    const bool bottom = X - 26 < b.x && b.x < X + 26 && Y + 16 < b.y && b.y < Y + 28 && b.sy < 0;
+    const bool side = X - 32 < b.x && b.x < X + 32 && Y - 56 < b.y && b.y < Y + 16;
+    if (top || bottom || side) hurt = true;
+  }
+
+  void terrain_cell(int c, int r) {
+    const std::uint8_t t = tile(c, r);
+    const TerrainClass cls = terrain_class(t);
+    if (cls == TerrainClass::none || cls == TerrainClass::star_block) return;
+    const float X = static_cast<float>(c * kCell), Y = static_cast<float>(r * kCell);
+    switch (cls) {
+      case TerrainClass::plain_solid:
+        if (stage_.marker(c, r) == kMarkerPassable) return;
+        if (land(X, Y, 26)) b.landed_on_solid = 1;
+        head(X, Y);
+        wall_l(X, Y);
+        wall_r(X, Y);
+        return;
+      case TerrainClass::pipe_solid:
+        solid(X, Y, 28);
+        low_ceiling(X, Y);
+        if (t <= 79) pipe_bits(t, X, Y);
+        return;
+      case TerrainClass::toggle_block_0:
+      case TerrainClass::toggle_block_1:
+        if ((cls == TerrainClass::toggle_block_0) == (sw.toggle == 0)) solid(X, Y, 28);
+        return;
+      case TerrainClass::toggle_switch:
+        land(X, Y, 28);
+        if (head(X, Y)) sw.toggle ^= 1;
+        wall_l(X, Y);
+        wall_r(X, Y);
+        return;
+      case TerrainClass::conveyor:
+        if (land(X, Y, 28)) {
+          static constexpr float kPush[] = {-1.8f, 1.8f, -3.6f, 3.6f, -7.2f, 7.2f};
+          const float push = kPush[t - 96];
+          b.x += sw.toggle ? -push : push;
+        }
+        head(X, Y);
+        wall_l(X, Y);
+        wall_r(X, Y);
+        low_ceiling(X, Y);
+        return;
+      case TerrainClass::used_block:
+        solid(X, Y, 28);
+        low_ceiling(X, Y);
+        return;
+      case TerrainClass::landing_only:
+        land(X, Y, 28);
+        return;
+      case TerrainClass::fading_a:
+      case TerrainClass::fading_b:
+        // A search takes the platform to be there; the demo knows the pulse.
+        if (stage_.options().title_demo) {
+          const bool shown = cls == TerrainClass::fading_a ? pulse() >= 96 : pulse() < 160;
+          if (!shown) return;
+        }
+        land(X, Y, 28);
+        return;
+      case TerrainClass::item_block:
+        land(X, Y, 28);
+        if (head(X, Y)) {
+          if (bumped_) bumped_->insert(t);
+          tile_changes_.emplace_back(r * stage_.width() + c, 104);
+        }
+        wall_l(X, Y);
+        wall_r(X, Y);
+        return;
+      case TerrainClass::count_switch: {
+        const std::uint8_t bit = static_cast<std::uint8_t>(1u << (t - 112));
+        if (sw.groups & bit) return;
+        if (land(X, Y, 28)) sw.groups |= bit;
+        head(X, Y);
+        wall_l(X, Y);
+        wall_r(X, Y);
+        return;
+      }
+      case TerrainClass::timed_block:
+        if (sw.groups & (1u << (t - 115))) solid(X, Y, 28);
+        return;
+      case TerrainClass::star_switch:
+        if (sw.star_switch) return;
+        if (land(X, Y, 28)) sw.star_switch = 1;
+        head(X, Y);
+        wall_l(X, Y);
+        wall_r(X, Y);
+        return;
+      case TerrainClass::spikes_low:
+        contacts(X, Y, 60, 52);
+        return;
+      case TerrainClass::spikes:
+        contacts(X, Y, 68, 56);
+        return;
+      case TerrainClass::poison:
+      case TerrainClass::splash:
+        if (land(X, Y, 28) | head(X, Y, 0.0f) | wall_l(X, Y) | wall_r(X, Y)) hurt = true;
+        return;
+      case TerrainClass::water:
+        if (X - 32 < b.x && b.x < X + 32 && Y - 32 < b.y && b.y < Y + 32) b.in_water = 1;
+        return;
+      default:
+        return;
+    }
+  }
+
+  void pipe_bits(std::uint8_t t, float X, float Y) {
+    if (X - 24 < b.x && b.x < X + 24 && Y - 68 < b.y && b.y < Y - 56) {
+      if (t == 72) b.pipe_mask += 1;
+      if (t == 73) b.pipe_mask += 2;
+    }
+    if (X - 24 < b.x && b.x < X + 24 && Y + 24 < b.y && b.y < Y + 36) {
+      if (t == 74) b.pipe_mask += 4;
+      if (t == 75) b.pipe_mask += 8;
+    }
+    if (X - 36 < b.x && b.x < X - 24 && Y - 56 < b.y && b.y < Y + 32) {
+      if (t == 76) b.pipe_mask += 16;
+      if (t == 77) b.pipe_mask += 32;
+    }
+    if (X + 24 < b.x && b.x < X + 36 && Y - 56 < b.y && b.y < Y + 32) {
+      if (t == 78) b.pipe_mask += 64;
+      if (t == 79) b.pipe_mask += 128;
+    }
+  }
+
+  void marker_cell(int c, int r) {
+    const std::uint8_t m = stage_.marker(c, r);
+    if (m == 0) return;
+    const float X = static_cast<float>(c * kCell), Y = static_cast<float>(r * kCell);
+    if (m >= kMarkerFirstWarpEntry && m < kMarkerFirstWarpEntry + 8) {
+      if (X - 32 < b.x && b.x < X + 32 && Y - 64 < b.y && b.y < Y + 32) b.warp = m - kMarkerFirstWarpEntry;
+    } else if (m == kMarkerSpring) {
+      if (X - 24 < b.x && b.x < X + 24 && Y - 36 < b.y && b.y < Y - 30 && b.landed_on_solid && b.sy <= 0.0005f) {
+        b.airborne = 1;
+        b.sy = kSpringSpeed;
+        b.jump_held = 1;
+      }
+    }
+  }
+
+  void collide() {
+    b.pipe_mask = 0;
+    b.in_water = 0;
+    b.landed_on_solid = 0;
+    const int c0 = static_cast<int>(b.x / kCell), r0 = static_cast<int>(b.y / kCell);
+    // Only the cells next to the body can answer a test; the game's wider
+    // window visits the same cells in the same order.
+    const int r_end = std::min(r0 + 5, stage_.height()), c_end = std::min(c0 + 5, stage_.width());
+    for (int r = r0; r < r_end; ++r)
+      for (int c = c0; c < c_end; ++c) terrain_cell(c, r);
+    for (int r = r0; r < r_end; ++r)
+      for (int c = c0; c < c_end; ++c) marker_cell(c, r);
+    if (b.in_water && stage_.options().stage_effect == 0) {
+      b.sx *= kWaterDrag;
+      b.airborne = 0;
+    }
+  }
+};
+
+// An input pattern: a list of (first frame, end frame, inputs).
+struct Pattern {
+  struct Span {
+    int from, to;
+    std::uint8_t input;
+  };
+  std::vector<Span> spans;
+  int length = 0;
+  std::string name;
+  enum class Needs { nothing, water, pipe_down, pipe_up } needs = Needs::nothing;
+
+  std::uint8_t input_at(int f) const {
+    std::uint8_t in = 0;
+    for (const auto& s : spans)
+      if (s.from <= f && f < s.to) in |= s.input;
+    return in;
+  }
+  void add(int from, int to, std::uint8_t input) {
+    spans.push_back({from, to, input});
+    length = std::max(length, to);
+  }
+};
+
+std::vector<Pattern> make_patterns() {
+  std::vector<Pattern> out;
+  const std::array<std::pair<std::uint8_t, const char*>, 2> dirs = {{{kRight, "right"}, {kLeft, "left"}}};
+  for (const auto& [d, dn] : dirs)
+    for (int n : {8, 16, 32, 64}) {
+      Pattern p;
+      p.name = std::string("walk ") + dn + " " + std::to_string(n);
+      p.add(0, n, d);
+      out.push_back(p);
+    }
+  for (const auto& [d, dn] : dirs)
+    for (int run : {0, 8, 20, 36, 48})
+      for (int hold : {5, 12, 60})
+        for (int steer : {10, 18, 28, 40, 56, 80, 200}) {
+          Pattern p;
+          p.name = std::string("jump ") + dn + " run " + std::to_string(run) + " hold " + std::to_string(hold) +
+                   " steer " + std::to_string(steer);
+          p.add(0, run + steer, d);
+          p.add(run, run + hold, kJump);
+          out.push_back(p);
+        }
+  for (const auto& [d, dn] : dirs) {
+    for (int hold : {12, 60})
+      for (int from : {6, 16, 30}) {
+        Pattern p;
+        p.name = std::string("jump up, then ") + dn + " from " + std::to_string(from) + " hold " +
+                 std::to_string(hold);
+        p.add(0, hold, kJump);
+        p.add(from, 200, d);
+        out.push_back(p);
+      }
+    const std::uint8_t back = d == kRight ? kLeft : kRight;
+    for (int run : {14, 36})
+      for (int turn : {16, 28}) {
+        Pattern p;
+        p.name = std::string("jump ") + dn + " run " + std::to_string(run) + " and turn back at " +
+                 std::to_string(turn);
+        p.add(0, run + turn, d);
+        p.add(run + turn, run + turn + 24, back);
+        p.add(run, run + 60, kJump);
+        out.push_back(p);
+      }
+  }
+  {
+    Pattern p;
+    p.name = "jump up";
+    p.add(0, 60, kJump);
+    out.push_back(p);
+  }
+  const std::array<std::pair<std::uint8_t, const char*>, 3> swim_dirs = {
+      {{0, "up"}, {kRight, "right"}, {kLeft, "left"}}};
+  for (const auto& [d, dn] : swim_dirs)
+    for (int period : {6, 10})
+      for (int strokes : {4, 8, 14}) {
+        Pattern p;
+        p.name = std::string("swim ") + dn + " " + std::to_string(strokes) + " strokes every " +
+                 std::to_string(period);
+        p.needs = Pattern::Needs::water;
+        for (int i = 0; i < strokes; ++i) p.add(i * period, i * period + 1, kJump);
+        if (d) p.add(0, strokes * period + 10, d);
+        out.push_back(p);
+      }
+  {
+    Pattern p;
+    p.name = "down the pipe";
+    p.needs = Pattern::Needs::pipe_down;
+    p.add(0, 60, kDown);
+    out.push_back(p);
+    Pattern q;
+    q.name = "up the pipe";
+    q.needs = Pattern::Needs::pipe_up;
+    q.add(0, 60, kUp);
+    out.push_back(q);
+  }
+  return out;
+}
+
+struct Place {
+  Body body;
+  Switches sw;
+  int parent = -1;
+  int pattern = -1;  // -1: the start
+};
+
+// Places are told apart by position, toggle state and started count
+// groups. The warp picked last and the star switch are left out: keeping the
+// first place found with either is conservative (a path may be missed, never
+// made up) and keeps the search from multiplying every place by them.
+std::uint64_t place_key(const Body& b, const Switches& sw) {
+  const auto x = static_cast<std::uint64_t>(std::lround(b.x)) & 0xFFFFF;
+  const auto y = static_cast<std::uint64_t>(std::lround(b.y)) & 0xFFFFF;
+  const std::uint64_t bits = sw.toggle | sw.groups << 1;
+  return x | y << 20 | bits << 40;
+}
+
+// A resting place found at (x, y) is moved to the nearest multiple of 16
+// pixels the player can also stand on, so that the search meets fewer
+// places; the move is small enough to be made by a few short steps.
+std::optional<Sim> settle(const Stage& stage, const Sim& rest) {
+  const float x = rest.b.x;
+  const float down = std::floor(x / 16) * 16, up = down + 16;
+  const float first = x - down <= up - x ? down : up, second = first == down ? up : down;
+  for (float candidate : {first, second, x}) {
+    Sim s = rest;
+    s.b.x = candidate;
+    s.b.sx = s.b.sy = 0;
+    s.b.drift = 0;
+    s.goal = false;
+    s.step(0);
+    if (s.hurt) continue;
+    if (s.goal) return s;
+    if (s.at_rest() && std::fabs(s.b.y - rest.b.y) < 0.5f) return s;
+  }
+  (void)stage;
+  return std::nullopt;
+}
+
+CheckResult check_demo(const Stage& stage) {
+  CheckResult result;
+  Sim sim(stage, &result.item_blocks_bumped);
+  sim.b.x = static_cast<float>(stage.start.first * kCell);
+  sim.b.y = static_cast<float>(stage.start.second * kCell - kCell);
+  float best_x = sim.b.x;
+  int best_frame = 0;
+  const int limit = stage.options().demo_frame_limit;
+  for (int f = 0; f < limit; ++f) {
+    if (stage.in_goal(sim.b)) {
+      result.ok = true;
+      result.frames = f;
+      result.furthest_x = sim.b.x;
+      result.message = "the demo reaches the goal after " + std::to_string(f) + " frames";
+      return result;
+    }
+    sim.step(0);
+    if (sim.hurt) {
+      result.message = "the demo player is hurt by the terrain at cell (" + std::to_string(int(sim.b.x) / kCell) +
+                       ", " + std::to_string(int(sim.b.y) / kCell) + ") after " + std::to_string(f) + " frames";
+      return result;
+    }
+    if (sim.b.x > best_x + 1) {
+      best_x = sim.b.x;
+      best_frame = f;
+    }
+    if (f - best_frame > 600) break;
+  }
+  result.furthest_x = best_x;
+  result.message = "the demo player gets stuck at cell (" + std::to_string(int(best_x) / kCell) + ", " +
+                   std::to_string(int(sim.b.y) / kCell) + ")";
+  return result;
+}
+
+}  // namespace
+
+CheckOptions options_for_map_name(std::string_view stem) {
+  CheckOptions options;
+  if (stem == "demomap") options.title_demo = true;
+  if (stem.size() == 6 && stem.substr(0, 3) == "map") {
+    const std::string_view ws = stem.substr(4, 2);  // world and stage digits
+    if (ws == "31") options.stage_effect = 1;      // 3-1, strong wind
+    if (ws == "44") options.stage_effect = 2;      // 4-4, low gravity
+  }
+  return options;
+}
+
+CheckResult check_level(const FmfMap& map, const CheckOptions& options) {
+  const Stage stage(map, options);
+  if (stage.start.first < 0) {
+    CheckResult none;
+    none.message = "no player start";
+    return none;
+  }
+  if (options.title_demo) return check_demo(stage);
+
+  CheckResult result;
+  static const std::vector<Pattern> patterns = make_patterns();
+  std::vector<Place> places;
+  std::unordered_map<std::uint64_t, int> known;
+  // Nearest to the goal first; among equals, the place found first.
+  using Entry = std::pair<float, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
+
+  auto finish = [&](int parent, int pattern) {
+    result.ok = true;
+    auto step_text = [&](int from, int pi) {
+      const Body& b = places[static_cast<std::size_t>(from)].body;
+      return "column " + std::to_string(static_cast<int>(b.x) / kCell) + ", on row " +
+             std::to_string(static_cast<int>(b.y + 64) / kCell) + ": " +
+             patterns[static_cast<std::size_t>(pi)].name;
+    };
+    std::vector<std::string> route;
+    if (parent >= 0 && pattern >= 0) route.push_back(step_text(parent, pattern));
+    for (int i = parent; i >= 0 && places[static_cast<std::size_t>(i)].parent >= 0;
+         i = places[static_cast<std::size_t>(i)].parent)
+      route.push_back(step_text(places[static_cast<std::size_t>(i)].parent, places[static_cast<std::size_t>(i)].pattern));
+    std::reverse(route.begin(), route.end());
+    result.route = std::move(route);
+    result.message = std::string(options.power_item_block ? "the power item is reached" : "the goal is reached") +
+                     " in " + std::to_string(result.route.size()) + " moves";
+  };
+
+  auto add_place = [&](const Sim& rest, int parent, int pattern) -> bool {
+    const auto s = settle(stage, rest);
+    if (!s) return false;
+    if (s->goal) {
+      finish(parent, pattern);
+      return true;
+    }
+    const auto key = place_key(s->b, s->sw);
+    if (known.count(key)) return false;
+    known.emplace(key, static_cast<int>(places.size()));
+    places.push_back({s->b, s->sw, parent, pattern});
+    result.resting_cells.emplace_back(static_cast<int>(s->b.x + 16) / kCell, static_cast<int>(s->b.y + 32) / kCell);
+    queue.emplace(stage.distance_to_goal(s->b), static_cast<int>(places.size()) - 1);
+    result.furthest_x = std::max(result.furthest_x, s->b.x);
+    return false;
+  };
+
+  // The start: the player falls from its start cell until it stands.
+  {
+    Sim sim(stage, &result.item_blocks_bumped);
+    sim.b.x = static_cast<float>(stage.start.first * kCell);
+    sim.b.y = static_cast<float>(stage.start.second * kCell - kCell);
+    bool placed = false;
+    for (int f = 0; f < 600 && !placed; ++f) {
+      sim.step(0);
+      if (sim.goal) {
+        finish(-1, -1);
+        return result;
+      }
+      if (sim.hurt) break;
+      if (sim.at_rest()) {
+        if (add_place(sim, -1, -1)) return result;
+        placed = true;
+      }
+    }
+    if (!placed) {
+      result.message = "the player never comes to stand at its start";
+      return result;
+    }
+  }
+
+  while (!queue.empty() && static_cast<int>(places.size()) < kMaxRestingPlaces) {
+    const int index = queue.top().second;
+    queue.pop();
+    const Place place = places[static_cast<std::size_t>(index)];
+    for (std::size_t pi = 0; pi < patterns.size(); ++pi) {
+      const Pattern& pattern = patterns[pi];
+      if (pattern.needs == Pattern::Needs::water && !place.body.in_water) continue;
+      if (pattern.needs == Pattern::Needs::pipe_down && place.body.pipe_mask != 3) continue;
+      if (pattern.needs == Pattern::Needs::pipe_up && place.body.pipe_mask != 12) continue;
+      Sim sim(stage, &result.item_blocks_bumped);
+      sim.b = place.body;
+      sim.sw = place.sw;
+      const int limit = pattern.length + 600;
+      for (int f = 0; f < limit; ++f) {
+        sim.step(pattern.input_at(f));
+        if (sim.goal) {
+          finish(index, static_cast<int>(pi));
+          result.resting_places = static_cast<int>(places.size());
+          return result;
+        }
+        if (sim.hurt) break;
+        if (f + 1 >= pattern.length && sim.at_rest()) {
+          if (add_place(sim, index, static_cast<int>(pi))) {
+            result.resting_places = static_cast<int>(places.size());
+            return result;
+          }
+          break;
+        }
+      }
+    }
+  }
+  result.resting_places = static_cast<int>(places.size());
+  result.message = "no path to the goal; the furthest resting place is in column " +
+                   std::to_string(static_cast<int>(result.furthest_x) / kCell) + " of " +
+                   std::to_string(stage.width());
+  return result;
+}
+
+}  // namespace petrica::levels

@@ -1,0 +1,61 @@
+// Can a map be finished? A model of the player's movement and of its meeting
+// with the terrain (walking, friction, jumping, gravity, water, springs,
+// conveyors, landing-only and fading platforms, toggle, count and star
+// switches, star blocks, pipes and warps, hazards), frame by frame as the
+// game runs them, searched over a fixed set of input patterns.
+//
+// The search goes from resting place to resting place, nearest to the goal
+// first: from each place the player can stand still on, it plays every pattern (walks, run-up jumps with
+// short and long presses, jumps steered late or reversed, swimming strokes,
+// pipe entries) until the player rests again. Paths that touch a damaging,
+// poison or splash tile are thrown away, so a map passes only if the goal
+// (or a boss's wake zone) can be reached without being hurt by the terrain.
+//
+// Left out on purpose: enemies and bosses, lifts (they are extras; the maps
+// must be finishable without them), the wind, timers (a count switch's
+// blocks are taken to stay solid once it was stepped on; fading platforms to
+// be there when landed on), and the air gauge.
+//
+// The title demo is checked by running its own rules (the player runs right
+// by itself and never jumps) once, frame by frame, to the goal.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stage/fmf_file.h"
+
+namespace petrica::levels {
+
+struct CheckOptions {
+  int stage_effect = 0;       // 0 none, 1 strong wind (no swimming), 2 low gravity
+  bool title_demo = false;    // check the self-running demo instead of a search
+  int demo_frame_limit = 60 * 90;
+  // When not 0, the search looks for the power item of a block with this
+  // code (92..95) instead of the goal: some path must bump such a block and
+  // some path must reach the cell above it, where the item appears.
+  std::uint8_t power_item_block = 0;
+};
+
+struct CheckResult {
+  bool ok = false;
+  std::string message;                       // what was reached, or how far the search got
+  int resting_places = 0;                    // places the search stood on
+  int frames = 0;                            // demo: frames from the start to the goal
+  std::set<std::uint8_t> item_blocks_bumped; // power-item codes 92..95 some path bumps
+  float furthest_x = 0;                      // rightmost resting place found
+  std::vector<std::string> route;            // the patterns of the path found, start first
+  std::vector<std::pair<int, int>> resting_cells;  // cell of the lower half of the body, per place
+};
+
+CheckResult check_level(const FmfMap& map, const CheckOptions& options);
+
+// The options for a map of the game by its file name without extension:
+// "demomap" is the title demo, stage 3-1 (mapD31) blows a strong wind and
+// stage 4-4 (mapD44) has low gravity.
+CheckOptions options_for_map_name(std::string_view stem);
+
+}  // namespace petrica::levels
