@@ -1,0 +1,141 @@
+#include "save/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "app/game_exit.h"
+#include "support/fake_platform.h"
+#include "support/temp_dir.h"
+
+namespace petrica {
+namespace {
+
+using test::read_bytes;
+using test::write_bytes;
+
+const std::vector<uint8_t> kFirstSave = {'S', 'A', 'V', 'E', 'P', 'T', 'K', '0', 0x03, 0x01, 1, 1,
+                                         1,   6,   6,   6,   0,   0,   0,   1,   1,    0,    1};
+
+struct Fixture {
+  test::TempDir dir;
+  test::FakePlatform p;
+  std::unique_ptr<Game> game = std::make_unique<Game>(p, CommandLine{});
+  Game& g = *game;
+};
+
+std::string fatal_message(Game& g) {
+  try {
+    read_save(g);
+  } catch (const GameExit& e) {
+    EXPECT_EQ(e.status(), kExitFatal);
+    return e.what();
+  }
+  return "";
+}
+
+TEST(SaveFile, FirstStartWritesTheDefaultsAndReadsThemBack) {
+  Fixture f;
+  f.g.options.high_quality = 1;
+  read_save(f.g);
+  EXPECT_EQ(read_bytes("save.dat"), kFirstSave);
+  EXPECT_EQ(f.g.progress.reached_stage, (std::array<int, 3>{1, 1, 1}));
+  EXPECT_EQ(f.g.progress.hp, (std::array<int, 3>{6, 6, 6}));
+  EXPECT_EQ(f.g.options.music_on, 1);
+  EXPECT_EQ(f.g.options.se_on, 1);
+  EXPECT_EQ(f.g.options.show_fps, 0);
+  EXPECT_EQ(f.g.options.high_quality, 1);
+}
+
+TEST(SaveFile, AcceptsVersions0100To0103AndRefusesOthersLeavingTheFile) {
+  struct Case {
+    uint8_t lo, hi;
+    bool accepted;
+  };
+  for (const Case& k : {Case{0x00, 0x01, true}, Case{0x03, 0x01, true}, Case{0x04, 0x01, false},
+                        Case{0xFF, 0x00, false}, Case{0x00, 0x02, false}}) {
+    Fixture f;
+    auto bytes = kFirstSave;
+    bytes[8] = k.lo;
+    bytes[9] = k.hi;
+    write_bytes("save.dat", bytes);
+    if (k.accepted) {
+      EXPECT_NO_THROW(read_save(f.g));
+    } else {
+      EXPECT_EQ(fatal_message(f.g), "セーブデータの読み書きに失敗しました。");
+    }
+    EXPECT_EQ(read_bytes("save.dat"), bytes);
+  }
+}
+
+TEST(SaveFile, RefusesABadMagicOrAStageOutsideTheTable) {
+  struct Case {
+    int offset;
+    uint8_t value;
+  };
+  for (const Case& k : {Case{3, 'F'}, Case{7, '1'}, Case{10, 0}, Case{11, 22}, Case{12, 200}}) {
+    Fixture f;
+    auto bytes = kFirstSave;
+    bytes[k.offset] = k.value;
+    write_bytes("save.dat", bytes);
+    EXPECT_EQ(fatal_message(f.g), "セーブデータの読み書きに失敗しました。") << k.offset;
+    EXPECT_EQ(read_bytes("save.dat"), bytes);
+  }
+}
+
+TEST(SaveFile, AShortFileKeepsTheFieldsItLacks) {
+  Fixture f;
+  write_bytes("save.dat", std::vector<uint8_t>(kFirstSave.begin(), kFirstSave.begin() + 10));
+  f.g.options.high_quality = 1;
+  read_save(f.g);
+  EXPECT_EQ(f.g.options.high_quality, 1);
+  EXPECT_EQ(f.g.progress.reached_stage[0], 0);
+  auto partial = std::vector<uint8_t>(kFirstSave.begin(), kFirstSave.begin() + 14);
+  partial[13] = 0xFF;  // hit points are signed
+  write_bytes("save.dat", partial);
+  read_save(f.g);
+  EXPECT_EQ(f.g.progress.hp[0], -1);
+  EXPECT_EQ(f.g.progress.reached_stage[2], 1);
+}
+
+TEST(SaveFile, WritesTheCurrentVersionWhateverWasRead) {
+  Fixture f;
+  auto bytes = kFirstSave;
+  bytes[8] = 0x00;
+  write_bytes("save.dat", bytes);
+  read_save(f.g);
+  f.g.progress.reached_stage[1] = 4;
+  f.g.progress.stars[2] = 99;
+  write_save(f.g);
+  const auto out = read_bytes("save.dat");
+  ASSERT_EQ(out.size(), 23u);
+  EXPECT_EQ(out[8], 0x03);
+  EXPECT_EQ(out[11], 4);
+  EXPECT_EQ(out[18], 99);
+}
+
+TEST(SaveFile, AFailedWriteLeavesThePreviousFileWhole) {
+  Fixture f;
+  read_save(f.g);
+  // A directory in the way of the new file stands for a write that cannot finish.
+  std::filesystem::create_directory("save.dat.new");
+  std::filesystem::create_directory("save.dat.new/x");
+  f.g.progress.reached_stage[0] = 9;
+  try {
+    write_save(f.g);
+    FAIL() << "the failed write must be reported";
+  } catch (const GameExit& e) {
+    EXPECT_EQ(e.status(), kExitFatal);
+  }
+  EXPECT_EQ(read_bytes("save.dat"), kFirstSave);
+}
+
+TEST(SaveFile, ASaveThatCanBeNeitherReadNorWrittenEndsTheGame) {
+  Fixture f;
+  std::filesystem::create_directory("save.dat");  // in the way of both reading and replacing
+  EXPECT_EQ(fatal_message(f.g), "セーブデータの読み書きに失敗しました。");
+  EXPECT_THROW(write_save(f.g), GameExit);
+  EXPECT_TRUE(std::filesystem::is_directory("save.dat"));
+}
+
+}  // namespace
+}  // namespace petrica
