@@ -708,9 +708,10 @@ CheckResult check_demo(const Stage& stage) {
     }
     if (f - best_frame > 600) break;
   }
+  // Where the lower half of the body is when it stops getting anywhere.
   result.furthest_x = best_x;
-  result.message = "the demo player gets stuck at cell (" + std::to_string(int(best_x) / kCell) + ", " +
-                   std::to_string(int(sim.b.y) / kCell) + ")";
+  result.message = "the demo player gets stuck at cell (" + std::to_string(static_cast<int>(sim.b.x + 16) / kCell) +
+                   ", " + std::to_string(static_cast<int>(sim.b.y + 32) / kCell) + ")";
   return result;
 }
 

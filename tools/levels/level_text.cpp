@@ -234,7 +234,7 @@ class Compiler {
       } else if (word == "end") {
         error(file, line, "'end' without a block to close");
       } else {
-        error(file, line, "unknown line '" + word + "' (expected include, legend, map, layer or header)");
+        error(file, line, "unknown line '" + word + "' (expected include, legend, map, layer, header or partial)");
       }
     }
     if (mode != Mode::top) error(file, block_line, "'" + block_name + "' block is not closed with 'end'");
@@ -269,7 +269,8 @@ class Compiler {
 
   std::optional<std::uint8_t> parse_value(FmfLayer layer, const std::string& word, const std::string& file,
                                           int line) {
-    const std::string layer_name(kLayerNames[static_cast<std::size_t>(layer)]);
+    static constexpr std::array<const char*, 3> kSingular = {"terrain", "object", "marker"};
+    const std::string layer_name = kSingular[static_cast<std::size_t>(layer)];
     if (word == ".") return 0;
     const bool raw = word[0] == '!';
     const std::string digits = raw ? word.substr(1) : word;
