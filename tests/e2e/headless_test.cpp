@@ -1,0 +1,191 @@
+// The real executable, run headless in a fresh working directory.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "save/save_file.h"
+#include "stage/fmf_file.h"
+#include "support/run_binary.h"
+#include "support/temp_dir.h"
+
+namespace petrica {
+namespace {
+
+namespace fs = std::filesystem;
+using test::run_program;
+
+const std::vector<std::string> kHeadless = {"--headless", "--keyboard", "--windowed"};
+
+std::vector<std::string> args(std::initializer_list<std::string> extra) {
+  std::vector<std::string> a = kHeadless;
+  a.insert(a.end(), extra);
+  return a;
+}
+
+std::vector<std::string> lines_of(const fs::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> out;
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// The raw text of one field of a trace line.
+std::string field(const std::string& line, const std::string& name) {
+  const std::string key = "\"" + name + "\":";
+  const auto at = line.find(key);
+  if (at == std::string::npos) return "";
+  auto start = at + key.size();
+  auto end = line.find_first_of(",}", start);
+  std::string v = line.substr(start, end - start);
+  if (!v.empty() && v.front() == '"') v = v.substr(1, v.size() - 2);
+  return v;
+}
+
+// A short stage: ground, the start at column 2, the goal at column 10.
+std::vector<uint8_t> short_stage() {
+  FmfMap m = FmfMap::blank(40, 15);
+  for (int x = 0; x < 40; ++x) m.set(FmfLayer::terrain, x, 12, 40);
+  m.set(FmfLayer::objects, 2, 11, 31);
+  m.set(FmfLayer::objects, 10, 11, 21);
+  return write_fmf(m);
+}
+
+TEST(Headless, FirstStartWritesTheDefaultSaveAndEndsAfterItsFrames) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  const auto r = run_program(test::game_executable(), args({"--frames", "3", "--trace", "t.jsonl"}), dir.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<uint8_t> want = {'S', 'A', 'V', 'E', 'P', 'T', 'K', '0', 3, 1, 1, 1, 1, 6, 6, 6, 0, 0, 0, 1, 1, 0, 1};
+  EXPECT_EQ(test::read_bytes(dir.path() / "save.dat"), want);
+  const auto trace = lines_of(dir.path() / "t.jsonl");
+  ASSERT_EQ(trace.size(), 3u);
+  EXPECT_EQ(field(trace[0], "frame"), "0");
+  EXPECT_EQ(field(trace[0], "loop"), "fade_in");
+}
+
+TEST(Headless, AStageIsPausedResumedClearedSavedAndTheNextOneStarts) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path(), {{"map111.fmf", short_stage()}});
+  // Frames 0..85 fade in, the banner lasts 259 play frames.
+  std::ofstream(dir.path() / "in.txt") << "360 TAB\n362\n380 TAB\n382\n390 RIGHT\n";
+  const auto r = run_program(test::game_executable(),
+                             args({"--difficulty", "0", "--stage", "1", "--frames", "900", "--input", "in.txt",
+                                   "--trace", "t.jsonl", "--screenshot", "200:banner.png"}),
+                             dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto trace = lines_of(dir.path() / "t.jsonl");
+  ASSERT_EQ(trace.size(), 900u);
+  EXPECT_EQ(field(trace[100], "play_state"), "0");  // the banner
+  EXPECT_EQ(field(trace[350], "play_state"), "1");
+  EXPECT_EQ(field(trace[365], "paused"), "1");
+  EXPECT_EQ(field(trace[385], "paused"), "0");
+  bool cleared = false;
+  for (const auto& line : trace) cleared |= field(line, "stage_cleared") == "2";
+  EXPECT_TRUE(cleared);
+  EXPECT_EQ(test::read_bytes(dir.path() / "save.dat")[10], 2);
+  EXPECT_EQ(field(trace.back(), "stage"), "2");
+  EXPECT_EQ(field(trace.back(), "stage_cleared"), "0");
+  const auto png = test::read_bytes(dir.path() / "banner.png");
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+}
+
+TEST(Headless, TheTitleDemoRunsAPassAndStartsAgain) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  const auto r = run_program(test::game_executable(), args({"--frames", "2500", "--trace", "t.jsonl"}), dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> loops;
+  for (const auto& line : lines_of(dir.path() / "t.jsonl")) {
+    const std::string loop = field(line, "loop");
+    if (loops.empty() || loops.back() != loop) loops.push_back(loop);
+  }
+  ASSERT_GE(loops.size(), 4u);
+  EXPECT_EQ(loops[0], "fade_in");
+  EXPECT_EQ(loops[1], "title");
+  EXPECT_EQ(loops[2], "fade_out");
+  EXPECT_EQ(loops[3], "fade_in");
+}
+
+TEST(Headless, TheSameInputGivesTheSameRun) {
+  std::string traces[2];
+  for (std::string& t : traces) {
+    test::TempDir dir;
+    test::make_game_dir(dir.path());
+    std::ofstream(dir.path() / "in.txt") << "350 RIGHT\n420 RIGHT Z\n440 RIGHT\n500 LEFT\n";
+    const auto r = run_program(test::game_executable(),
+                               args({"--difficulty", "1", "--stage", "3", "--frames", "600", "--input", "in.txt",
+                                     "--trace", "t.jsonl"}),
+                               dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(dir.path() / "t.jsonl");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    t = ss.str();
+  }
+  EXPECT_FALSE(traces[0].empty());
+  EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST(Headless, UnusableFilesEndTheGameWithTheirMessage) {
+  struct Case {
+    const char* name;
+    const char* remove;        // a file of Data/ to take away
+    std::vector<uint8_t> map;  // or a map to put in place of map111
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"texture", "texture", {}, "テクスチャの読み込みに失敗しました。"},
+      {"sound", "sound", {}, "サウンドの読み込みに失敗しました。"},
+      {"map", nullptr, {'F', 'M', 'F', ' ', 0, 0}, "ステージの読み込みに失敗しました。"},
+  };
+  for (const Case& k : cases) {
+    test::TempDir dir;
+    if (k.remove) {
+      test::make_game_dir(dir.path());
+      // Replace the folder with one that lacks a single file.
+      fs::remove(dir.path() / "Data" / k.remove);
+      fs::create_directory(dir.path() / "Data" / k.remove);
+      for (const auto& e : fs::directory_iterator(fs::path(PETRICA_GAME_DIR) / "Data" / k.remove)) {
+        if (e.path().filename() != "wind.png" && e.path().filename() != "jump.mp3") {
+          fs::create_symlink(e.path(), dir.path() / "Data" / k.remove / e.path().filename());
+        }
+      }
+    } else {
+      test::make_game_dir(dir.path(), {{"map111.fmf", k.map}});
+    }
+    const auto r = run_program(test::game_executable(), args({"--difficulty", "0", "--stage", "1", "--frames", "200"}),
+                               dir.path());
+    EXPECT_EQ(r.status, 255) << k.name;
+    EXPECT_NE(r.err.find(k.message), std::string::npos) << k.name << ": " << r.err;
+  }
+}
+
+TEST(Headless, ABadSaveIsRefusedAndLeftAsItIs) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  const std::vector<uint8_t> bad = {'S', 'A', 'V', 'E', 'P', 'T', 'K', '0', 4, 1, 1, 1, 1, 6, 6, 6, 0, 0, 0, 1, 1, 0, 1};
+  test::write_bytes(dir.path() / "save.dat", bad);
+  const auto r = run_program(test::game_executable(), args({"--frames", "10"}), dir.path());
+  EXPECT_EQ(r.status, 255);
+  EXPECT_NE(r.err.find("セーブデータの読み書きに失敗しました。"), std::string::npos);
+  EXPECT_EQ(test::read_bytes(dir.path() / "save.dat"), bad);
+}
+
+TEST(Headless, BadOptionsAndUnreadableFilesAreAOneLineUsageError) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  std::ofstream(dir.path() / "bad.txt") << "10 JUMP\n";
+  for (const auto& a : std::vector<std::vector<std::string>>{
+           {"--bogus"}, {"--headless"}, args({"--input", "missing.txt"}), args({"--input", "bad.txt"}),
+           args({"--stage", "3"}), args({"--trace", "no/such/dir/t.jsonl"})}) {
+    const auto r = run_program(test::game_executable(), a, dir.path());
+    EXPECT_EQ(r.status, 2) << a[0];
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(dir.path() / "save.dat"));
+}
+
+}  // namespace
+}  // namespace petrica

@@ -1,0 +1,81 @@
+#include "support/run_binary.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace petrica::test {
+
+namespace fs = std::filesystem;
+
+fs::path game_executable() { return fs::path(PETRICA_GAME_DIR) / "petrica"; }
+
+RunResult run_program(const fs::path& program, const std::vector<std::string>& args, const fs::path& dir,
+                      const std::vector<std::string>& wrapper, int timeout_s) {
+  std::vector<std::string> argv_s = wrapper;
+  argv_s.push_back(program.string());
+  argv_s.insert(argv_s.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : argv_s) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  const fs::path err_file = dir / ".stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir);
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  fs::current_path(previous);
+  posix_spawn_file_actions_destroy(&actions);
+  RunResult result;
+  if (rc != 0) return result;
+  int wstatus = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
+  for (;;) {
+    const pid_t done = waitpid(pid, &wstatus, WNOHANG);
+    if (done == pid) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &wstatus, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
+  std::ifstream in(err_file);
+  result.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return result;
+}
+
+void make_game_dir(const fs::path& dir, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& maps,
+                   bool built_maps) {
+  const fs::path data = fs::path(PETRICA_GAME_DIR) / "Data";
+  fs::create_directories(dir / "Data" / "map");
+  for (const char* sub : {"texture", "bgm", "sound"}) fs::create_directory_symlink(data / sub, dir / "Data" / sub);
+  if (built_maps) {
+    for (const auto& entry : fs::directory_iterator(data / "map")) {
+      fs::create_symlink(entry.path(), dir / "Data" / "map" / entry.path().filename());
+    }
+  }
+  for (const auto& [name, bytes] : maps) {
+    fs::remove(dir / "Data" / "map" / name);
+    write_bytes(dir / "Data" / "map" / name, bytes);
+  }
+}
+
+}  // namespace petrica::test

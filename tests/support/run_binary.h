@@ -1,0 +1,30 @@
+// Runs the built game as a separate process, for end-to-end tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace petrica::test {
+
+struct RunResult {
+  int status = -1;      // exit status, or -1 when the process did not exit normally
+  std::string err;      // what it wrote on stderr
+};
+
+// Runs `program` with `args` in `dir`, optionally wrapped by `wrapper`
+// (for example xvfb-run); waits at most `timeout_s` seconds.
+RunResult run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
+                      const std::filesystem::path& dir, const std::vector<std::string>& wrapper = {},
+                      int timeout_s = 120);
+
+// The game executable of the build.
+std::filesystem::path game_executable();
+
+// A working directory whose Data/ holds the built pictures and sounds and
+// the given maps (name -> FMF bytes) in place of the built ones.
+void make_game_dir(const std::filesystem::path& dir,
+                   const std::vector<std::pair<std::string, std::vector<uint8_t>>>& maps = {},
+                   bool built_maps = true);
+
+}  // namespace petrica::test
