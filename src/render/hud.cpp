@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "frontend/menu.h"
 #include "render/text.h"
 
 namespace petrica {
@@ -78,8 +79,11 @@ void draw_play_hud(Game& game) {
 }
 
 void draw_hud(Game& game) {
-  if (game.flow.title_demo == 1) return;  // the title menus are drawn by the front end
-  draw_play_hud(game);
+  if (game.flow.title_demo == 1) {
+    draw_title_menus(game);
+  } else {
+    draw_play_hud(game);
+  }
 }
 
 }  // namespace petrica

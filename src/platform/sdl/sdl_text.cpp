@@ -10,10 +10,12 @@ constexpr int kDefaultFontSize = 16;
 
 std::string SdlPlatform::find_font_file(std::string_view face) {
   // The face the game asks for is looked up through fontconfig with Japanese
-  // coverage required, so a missing face falls back to an installed Japanese one.
+  // coverage required. Where it is missing, IPA Gothic stands in: its
+  // half-width letters and spaces are half a square wide, which the menus'
+  // spaced-out cursor markers are measured for.
   std::string file;
   if (!FcInit()) return file;
-  const std::string query = std::string(face) + ":lang=ja";
+  const std::string query = std::string(face) + ",IPAGothic:lang=ja";
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
   if (!pattern) return file;
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);

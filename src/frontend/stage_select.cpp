@@ -1,0 +1,133 @@
+#include "frontend/stage_select.h"
+
+#include <string>
+
+#include "app/game.h"
+#include "frontend/menu.h"
+#include "game/player_input.h"
+#include "render/text.h"
+#include "stage/stage_table.h"
+
+namespace petrica {
+namespace {
+
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kCyan{0, 255, 255};
+constexpr Color kCurrent{128, 224, 255};
+constexpr Color kAllCleared{255, 112, 192};
+constexpr Color kRed{255, 0, 0};
+constexpr int kLockFrames = 90;
+constexpr int kRowYs[] = {200, 240, 280, 320, 360};
+
+int f24(const Game& g) { return hud_font(g, FontSize::s24); }
+int f18(const Game& g) { return hud_font(g, FontSize::s18); }
+
+std::string marker(int spaces) { return ">" + std::string(spaces, ' ') + "<"; }
+
+void draw_list(Game& game) {
+  Menu& m = game.menu;
+  const int count = kStageCount;
+  clamp_menu_cursor(game, count - 1);
+  const int reached = game.progress.reached_stage[game.difficulty];
+  draw_centred(game, "ステージを選択してください。", 80, f24(game), kWhite);
+  if (m.menu_page == kPageStageSelect) {
+    const bool keyboard = game.input_mode == InputMode::keyboard;
+    draw_centred(game, keyboard ? "カーソルキーでステージ選択、TABキーで戻る" : "十字ボタンでステージ選択、ボタン2で戻る", 120,
+                 f24(game), kWhite);
+  }
+  draw_centred(game, "現在の挑戦中のステージ", 156, f18(game), kWhite);
+  if (reached <= count) {
+    draw_centred(game, stage_names()[reached - 1], 176, f18(game), kCurrent);
+  } else {
+    draw_centred(game, "全ステージクリア済み", 176, f18(game), kAllCleared);
+  }
+  if (m.menu_page == kPageStageLocked) {
+    draw_centred(game, "このステージはまだ選べません。", game.options.high_quality == 0 ? 160 : 120, f24(game), kRed);
+    m.stage_lock_timer -= 1;
+    if (m.stage_lock_timer < 0) {
+      m.menu_page = kPageStageSelect;
+      m.stage_lock_timer = 0;
+    }
+  }
+  // Five rows around the cursor, kept inside the list at its ends.
+  const int c = m.menu_cursor;
+  int first = c - 2;
+  if (first < 0) first = 0;
+  if (first > count - 5) first = count - 5;
+  const int highlighted = c - first;
+  draw_centred(game, marker(48), kRowYs[highlighted], f18(game), kCyan);
+  for (int row = 0; row < 5; ++row) {
+    draw_centred(game, stage_names()[first + row], kRowYs[row], f18(game), row == highlighted ? kCyan : kWhite);
+  }
+  if (m.menu_page == kPageStageSelect) m.stage_cursor = m.menu_cursor;
+}
+
+void draw_replay_question(Game& game) {
+  const Menu& m = game.menu;
+  clamp_menu_cursor(game, 1);
+  const int font = f24(game);
+  draw_centred(game, "このステージはクリア済みです。", 120, font, kWhite);
+  draw_centred(game, "現在選択したステージをプレイするこになります。", 160, font, kWhite);
+  draw_centred(game, "セーブデータは記録されません。", 200, font, kWhite);
+  draw_centred(game, "よろしいですか？", 240, font, kWhite);
+  draw_centred(game, marker(16), m.menu_cursor == 0 ? 320 : 360, font, kCyan);
+  draw_centred(game, "はい", 320, font, m.menu_cursor == 0 ? kCyan : kWhite);
+  draw_centred(game, "いいえ", 360, font, m.menu_cursor == 1 ? kCyan : kWhite);
+}
+
+// Input of pages 8, 9 and 10.
+void stage_select_input(Game& game, int page) {
+  Menu& m = game.menu;
+  const int reached = game.progress.reached_stage[game.difficulty];
+  const bool confirm = menu_input_step(game);
+  if (confirm) {
+    if (page == kPageStageSelect) {
+      if (m.menu_cursor >= reached) {
+        m.stage_lock_timer = kLockFrames;
+        m.menu_page = kPageStageLocked;
+      } else if (m.menu_cursor + 1 < reached) {
+        m.menu_page = kPageReplayConfirm;
+        m.menu_cursor = 0;
+      } else {
+        game.flow.replay_mode = 0;
+        m.menu_page = kPageStageChosen;
+      }
+    } else if (page == kPageReplayConfirm) {
+      if (m.menu_cursor == 0) {
+        game.flow.replay_mode = 1;
+        m.menu_page = kPageStageChosen;
+      } else {
+        m.menu_page = kPageStageSelect;
+        m.menu_cursor = reached - 1;
+        game.flow.replay_mode = 0;
+      }
+    }
+    play_se(game, Sound::select2);
+  }
+  if (menu_back_pressed(game) && m.menu_page >= kPageStageSelect && m.menu_page <= kPageReplayConfirm) {
+    m.menu_page = kPageContinue;
+    m.menu_cursor = 0;
+    play_se(game, Sound::select2);
+  }
+}
+
+}  // namespace
+
+void run_stage_select_pages(Game& game) {
+  Menu& m = game.menu;
+  if (m.menu_page == kPageStageSelect || m.menu_page == kPageStageLocked) {
+    const int page = m.menu_page;
+    draw_list(game);
+    stage_select_input(game, page);
+  }
+  if (m.menu_page == kPageReplayConfirm) {
+    draw_replay_question(game);
+    stage_select_input(game, kPageReplayConfirm);
+  }
+  if (m.menu_page == kPageStageChosen) {
+    game.progress.play_stage[game.difficulty] = m.stage_cursor + 1;
+    m.menu_page = kPageLeave;
+  }
+}
+
+}  // namespace petrica
