@@ -91,6 +91,25 @@ TEST(Headless, AStageIsPausedResumedClearedSavedAndTheNextOneStarts) {
   EXPECT_EQ(png[1], 'P');
 }
 
+TEST(Headless, FromTheTitleANewNormalGameClearsItsFirstStage) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path(), {{"map211.fmf", short_stage()}});
+  // ゲームスタート, ふつう, はじめから (untouched data starts at once), then run right.
+  std::ofstream(dir.path() / "in.txt") << "100 ENTER\n102\n104 DOWN\n106\n108 ENTER\n110\n112 DOWN\n114\n"
+                                          "116 ENTER\n118\n560 RIGHT\n";
+  const auto r = run_program(test::game_executable(),
+                             args({"--frames", "1000", "--input", "in.txt", "--trace", "t.jsonl"}), dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto save = test::read_bytes(dir.path() / "save.dat");
+  ASSERT_EQ(save.size(), 23u);
+  EXPECT_EQ(save[10], 1);
+  EXPECT_EQ(save[11], 2);  // normal: stage 2 reached
+  const auto trace = lines_of(dir.path() / "t.jsonl");
+  EXPECT_EQ(field(trace.back(), "difficulty"), "1");
+  EXPECT_EQ(field(trace.back(), "stage"), "2");
+  EXPECT_EQ(field(trace.back(), "title_demo"), "0");
+}
+
 TEST(Headless, TheTitleDemoRunsAPassAndStartsAgain) {
   test::TempDir dir;
   test::make_game_dir(dir.path());
