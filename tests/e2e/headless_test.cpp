@@ -147,6 +147,26 @@ TEST(Headless, TheSameInputGivesTheSameRun) {
   EXPECT_EQ(traces[0], traces[1]);
 }
 
+TEST(Headless, ARecordedRunReplaysFrameForFrame) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  std::ofstream(dir.path() / "in.txt") << "# a short walk\n350 RIGHT\n400 RIGHT Z\n410 LEFT\n430\n";
+  const auto first = run_program(test::game_executable(),
+                                 args({"--difficulty", "0", "--stage", "2", "--frames", "500", "--input", "in.txt",
+                                       "--record", "rec.txt", "--trace", "a.jsonl"}),
+                                 dir.path());
+  ASSERT_EQ(first.status, 0) << first.err;
+  fs::remove(dir.path() / "save.dat");
+  const auto second = run_program(test::game_executable(),
+                                  args({"--difficulty", "0", "--stage", "2", "--frames", "500", "--input", "rec.txt",
+                                        "--trace", "b.jsonl"}),
+                                  dir.path());
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(lines_of(dir.path() / "rec.txt"),
+            (std::vector<std::string>{"0", "350 RIGHT", "400 Z RIGHT", "410 LEFT", "430"}));
+  EXPECT_EQ(lines_of(dir.path() / "a.jsonl"), lines_of(dir.path() / "b.jsonl"));
+}
+
 TEST(Headless, UnusableFilesEndTheGameWithTheirMessage) {
   struct Case {
     const char* name;
