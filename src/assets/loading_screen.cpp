@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "app/game_exit.h"
 #include "assets/asset_catalogue.h"
+#include "render/text.h"
 
 namespace petrica {
 namespace {
@@ -32,8 +33,7 @@ void draw_loading_frame(Game& game) {
   LoadingScreen& ls = game.loading;
   p.clear_screen();
   ls.loads_done = ls.loads_total - p.pending_loads();
-  const int font = game.assets.fonts.font_28_aa;
-  p.draw_text(kScreenWidth / 2 - p.text_width(kLoadingText, font) / 2, kTextY, kLoadingText, kWhite, font);
+  draw_centred(game, kLoadingText, kTextY, game.assets.fonts.font_28_aa, kWhite);
   // With nothing to load the bar is simply full.
   ls.load_ratio = ls.loads_total > 0 ? static_cast<float>(ls.loads_done) / ls.loads_total : 1.0f;
   p.draw_box(0, kBarTop, static_cast<int>(ls.load_ratio * kScreenWidth), kBarBottom, kBarColour, true);

@@ -27,17 +27,7 @@ int SdlPlatform::load_sound(std::string_view path, int voices) {
     return sounds_[handle].state == kLoadFailed && !async_ ? -1 : handle;
   }
   if (async_ && !headless_) {
-    auto job = std::make_unique<LoadJob>();
-    job->is_image = false;
-    job->handle = handle;
-    job->path = local;
-    {
-      std::lock_guard lock(mutex_);
-      queue_.push_back(job.get());
-    }
-    jobs_.push_back(std::move(job));
-    wake_.notify_one();
-    if (!loader_.joinable()) loader_ = std::thread([this] { loader_main(); });
+    queue_load(false, handle, local);
     return handle;
   }
   finish_sound(handle, Mix_LoadWAV(local.c_str()));

@@ -49,17 +49,7 @@ int SdlPlatform::load_image(std::string_view path) {
   images_.push_back(Image{});
   const std::string local = local_path(path);
   if (async_ && !headless_) {
-    auto job = std::make_unique<LoadJob>();
-    job->is_image = true;
-    job->handle = handle;
-    job->path = local;
-    {
-      std::lock_guard lock(mutex_);
-      queue_.push_back(job.get());
-    }
-    jobs_.push_back(std::move(job));
-    wake_.notify_one();
-    if (!loader_.joinable()) loader_ = std::thread([this] { loader_main(); });
+    queue_load(true, handle, local);
     return handle;
   }
   finish_image(handle, IMG_Load(local.c_str()));

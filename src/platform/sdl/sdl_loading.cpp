@@ -9,6 +9,20 @@ namespace petrica {
 
 void SdlPlatform::set_async_loading(bool on) { async_ = on; }
 
+void SdlPlatform::queue_load(bool is_image, int handle, const std::string& path) {
+  auto job = std::make_unique<LoadJob>();
+  job->is_image = is_image;
+  job->handle = handle;
+  job->path = path;
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(job.get());
+  }
+  jobs_.push_back(std::move(job));
+  wake_.notify_one();
+  if (!loader_.joinable()) loader_ = std::thread([this] { loader_main(); });
+}
+
 void SdlPlatform::loader_main() {
   for (;;) {
     LoadJob* job = nullptr;

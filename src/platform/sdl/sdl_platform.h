@@ -123,6 +123,7 @@ class SdlPlatform final : public Platform {
   // Loading helpers.
   void finish_image(int handle, SDL_Surface* surface);
   void finish_sound(int handle, Mix_Chunk* chunk);
+  void queue_load(bool is_image, int handle, const std::string& path);
   void loader_main();
   void collect_finished_loads();
   // Text helpers.
