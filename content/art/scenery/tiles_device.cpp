@@ -374,20 +374,40 @@ void scaffold(cairo_t* cr) {  // drawn behind the player
   rect(cr, 3, 2.5, 26, 1.5, 0xf2c48e);
 }
 
-// Ledge pieces: 0 left end, 1 middle, 2 right end.
-void ledge(cairo_t* cr, int piece) {
-  const double x0 = piece == 0 ? 1 : -4, x1 = piece == 2 ? 31 : 36;
-  if (piece != 1) {
-    const double bx = piece == 0 ? 6 : 26;
-    cairo_move_to(cr, bx - 3, 10);
-    cairo_line_to(cr, bx, 18);
-    cairo_line_to(cr, bx + 3, 10);
-    fill_outlined(cr, kWoodDark, 1.3);
+// Cloud ledge pieces: 0 left end, 1 middle, 2 right end. The puffs repeat
+// every cell, so any number of middles join seamlessly between the ends.
+void cloud_ledge(cairo_t* cr, int piece) {
+  const double x0 = piece == 0 ? 2 : -64, x1 = piece == 2 ? 30 : 96;
+  // Puffs per cell: x, y, radius; the top ones make the walking surface.
+  const double puffs[][3] = {{9, 9.5, 8}, {23.5, 10.5, 6.5}, {0, 19, 5}, {15, 19.5, 6}};
+  const auto shape = [&] {
+    art::rounded_rect(cr, x0, 6, x1 - x0, 15, 7.5);
+    for (double cell = -64; cell <= 64; cell += 32) {
+      for (const auto& p : puffs) {
+        const double x = cell + p[0];
+        if (x - 4 >= x0 && x + 4 <= x1) art::ellipse(cr, x, p[1], p[2], p[2] * 0.9);
+      }
+    }
+  };
+  shape();
+  stroke_outline(cr, 3);
+  shape();
+  set_rgb(cr, kCloud);
+  cairo_fill(cr);
+  cairo_save(cr);
+  shape();
+  cairo_clip(cr);
+  rect(cr, -1, 17, 34, 3, kCloudShade);
+  rect(cr, -1, 20, 34, 6, kCloudDark, 0.45);
+  cairo_restore(cr);
+  for (double cell = -64; cell <= 64; cell += 32) {
+    const double x = cell + 7;
+    if (x - 4 >= x0 && x + 4 <= x1) {
+      art::ellipse(cr, x, 6, 3, 1.8);
+      set_rgb(cr, 0xeef4ff);
+      cairo_fill(cr);
+    }
   }
-  art::rounded_rect(cr, x0, 1, x1 - x0, 10, 3);
-  fill_outlined(cr, kWood, 1.5);
-  rect(cr, x0 + 2, 2.5, x1 - x0 - 4, 2, kWoodLight);
-  for (double x : {10.5, 21.5}) rect(cr, x, 3, 1.2, 7, kWoodDark, 0.7);
 }
 
 // Glassy crystal ledges that fade in and out.
@@ -475,7 +495,7 @@ void add_device_tiles(TileTable& t) {
   }
   t[118] = [](cairo_t* cr) { paint_star_switch(cr, false); };
   for (int p = 0; p < 3; ++p) {
-    t[122 + p] = [p](cairo_t* cr) { ledge(cr, p); };
+    t[122 + p] = [p](cairo_t* cr) { cloud_ledge(cr, p); };
     t[125 + p] = [p](cairo_t* cr) { crystal_ledge(cr, p, 0x5fe8d8, 0xc8fff6, 0x2aa89c); };
     t[128 + p] = [p](cairo_t* cr) { crystal_ledge(cr, p, 0xff8fd8, 0xffd0f0, 0xc84aa0); };
   }

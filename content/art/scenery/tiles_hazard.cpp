@@ -1,6 +1,8 @@
-// Liquids and hurting tiles: spikes, water, poison, the splash sea, lava,
-// brambles, flames, and the few see-through or front decorations.
+// Liquids and hurting tiles: spikes, water, poison, magma, the splash sea,
+// the void, lava, brambles, flames, and the few see-through or front
+// decorations.
 #include <cmath>
+#include <tuple>
 
 #include "style.h"
 #include "tiles.h"
@@ -140,17 +142,9 @@ void poison_body(cairo_t* cr) {
   poison_blobs(cr);
 }
 
-void poison_deep(cairo_t* cr) {
-  rect(cr, 0, 0, 32, 32, kPoison);
-  bubble(cr, 11, 12, 3.5, kPoisonDark, kPoisonLight);
-  bubble(cr, 22, 22, 2.5, kPoisonDark, kPoisonLight);
-  dot(cr, 24, 8, 1.5, kPoisonLight);
-  dot(cr, 7, 26, 1.8, kPoisonLight);
-}
-
 // --- the splash sea: rough water that throws the player back -----------------
 
-constexpr uint32_t kDeep = 0x1f4fb0, kDeepDark = 0x16357e;
+constexpr uint32_t kDeep = 0x1f4fb0;
 
 void sea_lines(cairo_t* cr) {
   set_rgb(cr, 0x4f7fe0);
@@ -188,21 +182,67 @@ void sea_body(cairo_t* cr) {
   sea_lines(cr);
 }
 
-void whirlpool(cairo_t* cr) {
-  rect(cr, 0, 0, 32, 32, kDeep);
-  for (int arm = 0; arm < 2; ++arm) {
-    cairo_new_path(cr);
-    for (double a = 0; a < 3 * M_PI; a += 0.15) {
-      const double r = 1 + a * 1.45;
-      const double px = 16 + r * std::cos(a + arm * M_PI);
-      const double py = 16 + r * std::sin(a + arm * M_PI) * 0.8;
-      if (a == 0) cairo_move_to(cr, px, py); else cairo_line_to(cr, px, py);
-    }
-    set_rgb(cr, arm ? 0x9fc8ff : kWhite);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+// The bottomless void under clouds and in space: a dark abyss with drifting
+// mist and a few far sparks. Every shape wraps at the cell's edges, so a pit
+// of any size shows one seamless darkness.
+constexpr uint32_t kAbyss = 0x1a1230, kAbyssMist = 0x3a2a66, kAbyssGlow = 0x6f5cb0;
+
+void void_mist(cairo_t* cr, double base, double amp, double phase, uint32_t rgb, double alpha) {
+  wave_path(cr, base, amp, 32, phase);
+  cairo_line_to(cr, 33, base + 5);
+  for (double x = 33; x >= -1; x -= 0.5) {
+    cairo_line_to(cr, x, base + 5 + amp * 0.6 * std::sin((x + phase + 8) * 2 * M_PI / 32));
   }
-  dot(cr, 16, 16, 2.5, kDeepDark);
+  cairo_close_path(cr);
+  set_rgb(cr, rgb, alpha);
+  cairo_fill(cr);
+}
+
+void abyss(cairo_t* cr) {
+  rect(cr, 0, 0, 32, 32, kAbyss);
+  void_mist(cr, 5, 2, 0, kAbyssMist, 0.8);
+  void_mist(cr, 21, 2.5, 13, kAbyssMist, 0.6);
+  void_mist(cr, 13, 1.5, 22, 0x261b48, 0.9);
+  for (auto [x, y, r] : {std::tuple{6.0, 16.0, 0.9}, std::tuple{24.0, 9.0, 1.1},
+                         std::tuple{17.0, 28.0, 0.8}, std::tuple{28.0, 23.0, 0.7}}) {
+    dot(cr, x, y, r * 2.2, kAbyssGlow, 0.35);
+    dot(cr, x, y, r, 0xd8ccff);
+  }
+}
+
+// Molten magma that burns and throws the player back. One picture serves the
+// whole pool, so every streak wraps at the cell's edges and the crusts stay
+// inside it.
+constexpr uint32_t kCrust = 0xb8321c;
+
+void magma(cairo_t* cr) {
+  rect(cr, 0, 0, 32, 32, kLava);
+  // Darker currents and hot streaks that meet their neighbours.
+  void_mist(cr, 14, 2.5, 6, kLavaDark, 0.45);
+  wave_path(cr, 7, 2, 32, 4);
+  set_rgb(cr, kLavaLight);
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke(cr);
+  wave_path(cr, 27, 1.5, 32, 21);
+  set_rgb(cr, 0xffe08a, 0.8);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  // Cooling crust flakes drifting on top.
+  const double flakes[][6] = {{5, 17, 12, 15, 14, 20}, {20, 20, 27, 18, 25, 23}};
+  for (const auto& f : flakes) {
+    cairo_move_to(cr, f[0], f[1]);
+    cairo_line_to(cr, f[2], f[3]);
+    cairo_line_to(cr, f[4], f[5]);
+    cairo_line_to(cr, (f[0] + f[4]) / 2, f[5] + 1.5);
+    cairo_close_path(cr);
+    set_rgb(cr, kCrust);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+  }
+  bubble(cr, 25, 11, 2.2, kLavaDark, kLavaLight);
+  bubble(cr, 9, 27, 1.5, kLavaDark, kLavaLight);
 }
 
 // --- lava, brambles and flames -------------------------------------------------
@@ -356,11 +396,11 @@ void add_hazard_tiles(TileTable& t) {
   t[12] = grass_tuft;
   t[13] = poison_surface;
   t[14] = poison_body;
-  t[15] = poison_deep;
+  t[15] = magma;
   t[16] = picket_fence;
   t[17] = sea_surface;
   t[18] = sea_body;
-  t[19] = whirlpool;
+  t[19] = abyss;
   t[20] = lava_surface;
   t[21] = lava_body;
   t[22] = bramble;

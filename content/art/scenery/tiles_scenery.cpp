@@ -2,6 +2,7 @@
 // trees, clouds, lamps, sea life, crystals, spooky props and space props.
 // Several-cell pieces are painted whole in a wider space and cut per cell.
 #include <cmath>
+#include <string>
 
 #include "style.h"
 #include "tiles.h"
@@ -82,25 +83,6 @@ void flowers(cairo_t* cr, uint32_t petal, uint32_t centre) {
   }
 }
 
-void tall_grass(cairo_t* cr) {
-  const double blades[][3] = {{5, 12, -3}, {10, 6, -1}, {15, 14, 2}, {20, 4, 1}, {25, 10, 3},
-                              {29, 16, 2}};
-  for (int pass = 0; pass < 2; ++pass) {
-    for (const auto& b : blades) {
-      cairo_move_to(cr, b[0] - 2.5, 32);
-      quad_to(cr, b[0], 20, b[0] + b[2], b[1]);
-      quad_to(cr, b[0] + 1, 22, b[0] + 2.5, 32);
-      cairo_close_path(cr);
-    }
-    if (pass == 0) {
-      stroke_outline(cr, 2.2);
-    } else {
-      set_rgb(cr, 0x7fdc6a);
-      cairo_fill(cr);
-    }
-  }
-}
-
 void fence(cairo_t* cr, int piece) {  // 0 left end, 1 middle, 2 right end
   const double rail_x0 = piece == 0 ? 12 : -2, rail_x1 = piece == 2 ? 20 : 34;
   for (double y : {13.0, 22.0}) {
@@ -124,18 +106,6 @@ void signpost(cairo_t* cr) {
   fill_outlined(cr, kWoodLight, 1.5);
   rect(cr, 7, 8, 13, 1.5, kWoodDark, 0.6);
   rect(cr, 7, 12, 10, 1.5, kWoodDark, 0.6);
-}
-
-void mushroom(cairo_t* cr) {
-  art::rounded_rect(cr, 12, 16, 9, 16, 3);
-  fill_outlined(cr, 0xfff1dc, 1.5);
-  cairo_move_to(cr, 3, 19);
-  cairo_curve_to(cr, 3, 4, 29, 4, 29, 19);
-  cairo_close_path(cr);
-  fill_outlined(cr, kRed, 1.5);
-  dot(cr, 10, 13, 2.5, kWhite);
-  dot(cr, 20, 10, 2, kWhite);
-  dot(cr, 23, 16, 1.6, kWhite);
 }
 
 void tree(cairo_t* cr, int cell) {  // one cell wide, three tall: top, middle, trunk
@@ -305,15 +275,6 @@ void starfish_and_shell(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-void pebbles(cairo_t* cr) {
-  const double stones[][4] = {{9, 27, 7, 5}, {21, 28, 6, 4}, {15, 22, 4.5, 3.5}, {28, 30, 3.5, 2.5}};
-  for (const auto& s : stones) {
-    art::ellipse(cr, s[0], s[1], s[2], s[3]);
-    fill_outlined(cr, kStone, 1.3);
-    dot(cr, s[0] - s[2] * 0.3, s[1] - s[3] * 0.35, s[2] * 0.35, kStoneLight);
-  }
-}
-
 void tower_window(cairo_t* cr) {
   cairo_move_to(cr, 5, 31);
   cairo_line_to(cr, 5, 14);
@@ -382,52 +343,6 @@ void candle(cairo_t* cr) {
   rect(cr, 12.5, 14, 2, 11, kWhite);
   art::ellipse(cr, 16, 28.5, 10, 3);
   fill_outlined(cr, kGoldDark, 1.3);
-}
-
-void pumpkin(cairo_t* cr) {
-  dot(cr, 16, 22, 14, kOrange, 0.2);
-  rect(cr, 14.5, 8, 3, 6, kGrassDark);
-  for (double x : {9.0, 23.0, 16.0}) {
-    art::ellipse(cr, x, 21, x == 16.0 ? 8 : 7.5, 9.5);
-    fill_outlined(cr, kOrange, 1.5);
-  }
-  // Glowing face.
-  cairo_move_to(cr, 9, 18);
-  cairo_line_to(cr, 12, 15);
-  cairo_line_to(cr, 14, 19);
-  cairo_close_path(cr);
-  cairo_move_to(cr, 23, 18);
-  cairo_line_to(cr, 20, 15);
-  cairo_line_to(cr, 18, 19);
-  cairo_close_path(cr);
-  cairo_move_to(cr, 9, 23);
-  cairo_line_to(cr, 23, 23);
-  cairo_line_to(cr, 20, 27);
-  cairo_line_to(cr, 16, 25);
-  cairo_line_to(cr, 12, 27);
-  cairo_close_path(cr);
-  set_rgb(cr, kYellow);
-  cairo_fill_preserve(cr);
-  stroke_outline(cr, 1);
-}
-
-void cobweb(cairo_t* cr) {
-  set_rgb(cr, 0xe8e4ff, 0.9);
-  cairo_set_line_width(cr, 1);
-  for (int i = 0; i <= 4; ++i) {
-    const double a = i * M_PI / 8;
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 34 * std::cos(a), 34 * std::sin(a));
-  }
-  for (double r : {8.0, 15.0, 22.0, 29.0}) {
-    for (int i = 0; i < 4; ++i) {
-      const double a0 = i * M_PI / 8, a1 = (i + 1) * M_PI / 8;
-      const double am = (a0 + a1) / 2;
-      cairo_move_to(cr, r * std::cos(a0), r * std::sin(a0));
-      quad_to(cr, r * 0.85 * std::cos(am), r * 0.85 * std::sin(am), r * std::cos(a1), r * std::sin(a1));
-    }
-  }
-  cairo_stroke(cr);
 }
 
 void ghost_lantern(cairo_t* cr) {
@@ -571,6 +486,48 @@ void bunting(cairo_t* cr) {  // a string of little flags, continues into neighbo
   }
 }
 
+// --- the aquarium quiz --------------------------------------------------------------
+
+// A two-cell answer sign: a plate with the number in the left cell and a fish
+// in the right, reading "3 fish". `digit` 0 paints the fish half.
+void quiz_sign(cairo_t* cr, int digit) {
+  const int cell = digit == 0 ? 1 : 0;
+  cairo_translate(cr, -32.0 * cell, 0);
+  art::rounded_rect(cr, 3, 4, 58, 25, 6);
+  fill_outlined(cr, 0xfff4dc, 2);
+  art::rounded_rect(cr, 6, 7, 52, 19, 4);
+  set_rgb(cr, 0xd8f0ff);
+  cairo_fill(cr);
+  rect(cr, 8, 8.5, 48, 2, kWhite, 0.9);
+  if (digit != 0) {
+    Lettering style;
+    style.size = 22;
+    style.top = kBlue;
+    style.bottom = kBlueDark;
+    style.outline_width = 3;
+    style.shadow_dy = 0;
+    style.embolden = 1;
+    lettering(cr, std::to_string(digit), 18, 24.5, style);
+    return;
+  }
+  // The fish, facing left like the fish in the tanks.
+  cairo_move_to(cr, 37, 16.5);
+  cairo_curve_to(cr, 40, 10, 49, 10, 52, 15);
+  cairo_line_to(cr, 57, 11);
+  cairo_line_to(cr, 56, 16.5);
+  cairo_line_to(cr, 57, 22);
+  cairo_line_to(cr, 52, 18);
+  cairo_curve_to(cr, 49, 23, 40, 23, 37, 16.5);
+  cairo_close_path(cr);
+  fill_outlined(cr, kOrange, 1.4);
+  dot(cr, 42, 15, 1.3, kOutline);
+  cairo_move_to(cr, 46, 12.5);
+  quad_to(cr, 48, 16.5, 46, 20.5);
+  set_rgb(cr, kRedDark, 0.7);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 void add_scenery_tiles(TileTable& t) {
@@ -583,24 +540,18 @@ void add_scenery_tiles(TileTable& t) {
   t[180] = small_bush;
   t[181] = [](cairo_t* cr) { flowers(cr, 0xff6a8a, kYellow); };
   t[182] = [](cairo_t* cr) { flowers(cr, kYellow, kOrange); };
-  t[183] = tall_grass;
   t[187] = signpost;
-  t[188] = mushroom;
   t[195] = small_cloud;
   t[196] = lamp_head;
   t[197] = lamp_post;
   t[198] = [](cairo_t* cr) { crystals(cr, 0x6ad8ff, 0xd8f8ff, 0x2a8ed0); };
-  t[199] = [](cairo_t* cr) { crystals(cr, 0xff8fd8, 0xffe0f4, 0xc84aa0); };
   t[200] = seaweed;
   t[201] = coral;
   t[202] = starfish_and_shell;
-  t[203] = pebbles;
   t[204] = tower_window;
   t[208] = gravestone;
   t[209] = spooky_tree;
   t[210] = candle;
-  t[211] = pumpkin;
-  t[212] = cobweb;
   t[213] = ghost_lantern;
   t[224] = ember_crystals;
   t[225] = wall_torch;
@@ -608,6 +559,10 @@ void add_scenery_tiles(TileTable& t) {
   t[227] = twinkles;
   t[228] = antenna;
   t[229] = bunting;
+  // The quiz signs of the aquarium: plates 2..6 and the fish half they share.
+  const int plates[] = {183, 188, 199, 203, 211};
+  for (int i = 0; i < 5; ++i) t[plates[i]] = [i](cairo_t* cr) { quiz_sign(cr, i + 2); };
+  t[212] = [](cairo_t* cr) { quiz_sign(cr, 0); };
 }
 
 }  // namespace scenery::tiles
