@@ -110,6 +110,57 @@ TEST(Headless, FromTheTitleANewNormalGameClearsItsFirstStage) {
   EXPECT_EQ(field(trace.back(), "title_demo"), "0");
 }
 
+// The player starts on a pipe leading down, under the marker that picks
+// warp 0; warp 0 comes out at column 20, row 10.
+std::vector<uint8_t> pipe_stage() {
+  FmfMap m = FmfMap::blank(30, 15);
+  for (int x = 0; x < 30; ++x) m.set(FmfLayer::terrain, x, 12, 40);
+  m.set(FmfLayer::terrain, 4, 10, 72);
+  m.set(FmfLayer::terrain, 5, 10, 73);
+  m.set(FmfLayer::terrain, 4, 11, 80);
+  m.set(FmfLayer::terrain, 5, 11, 81);
+  m.set(FmfLayer::objects, 4, 9, 31);
+  m.set(FmfLayer::markers, 4, 9, 16);
+  m.set(FmfLayer::markers, 20, 10, 24);
+  m.set(FmfLayer::objects, 28, 11, 21);
+  return write_fmf(m);
+}
+
+TEST(Headless, APipeTakesThePlayerToItsWarpExit) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path(), {{"map111.fmf", pipe_stage()}});
+  // Step right until both mouths are underfoot, then press down.
+  std::ofstream(dir.path() / "in.txt") << "360 RIGHT\n372\n400 DOWN\n402\n";
+  const auto r = run_program(test::game_executable(),
+                             args({"--difficulty", "0", "--stage", "1", "--frames", "700", "--input", "in.txt",
+                                   "--trace", "t.jsonl"}),
+                             dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto trace = lines_of(dir.path() / "t.jsonl");
+  ASSERT_EQ(trace.size(), 700u);
+  EXPECT_EQ(field(trace[399], "pipe_mask"), "3");
+  EXPECT_EQ(field(trace[400], "pipe_state"), "1");
+  // 39 frames of entering, then 86 frames of fade out and 86 of fade in.
+  int fade_frames = 0;
+  size_t leaving = 0;
+  for (size_t i = 400; i < trace.size(); ++i) {
+    const std::string loop = field(trace[i], "loop");
+    if (loop == "fade_out" || loop == "fade_in") ++fade_frames;
+    if (leaving == 0 && loop == "play" && field(trace[i], "pipe_state") == "5") leaving = i;
+  }
+  EXPECT_EQ(fade_frames, 172);
+  ASSERT_GT(leaving, 0u);
+  EXPECT_EQ(field(trace[leaving], "warp_x"), "640");
+  EXPECT_EQ(field(trace[leaving], "warp_y"), "320");
+  // From (warp_x + 16, warp_y - 64), 2 px down a frame for 32 frames, the
+  // warp's own frame included.
+  EXPECT_EQ(field(trace[leaving], "y"), "258");
+  EXPECT_EQ(field(trace[leaving + 31], "x"), "656");
+  EXPECT_EQ(field(trace[leaving + 31], "y"), "320");
+  EXPECT_EQ(field(trace[leaving + 31], "pipe_state"), "5");
+  EXPECT_EQ(field(trace[leaving + 32], "pipe_state"), "0");
+}
+
 TEST(Headless, TheTitleDemoRunsAPassAndStartsAgain) {
   test::TempDir dir;
   test::make_game_dir(dir.path());
