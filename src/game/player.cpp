@@ -8,6 +8,7 @@
 #include "assets/asset_catalogue.h"
 #include "game/player_input.h"
 #include "game/player_status.h"
+#include "render/screen_position.h"
 
 namespace petrica {
 namespace {
@@ -147,13 +148,8 @@ void animate_walk(Player& p) {
 
 void draw_row(Game& game, Row row) {
   const Player& p = game.player;
-  float sx = p.x + game.camera.offset_x;
-  float sy = p.y + game.camera.offset_y;
-  if (game.options.high_quality == 0) {
-    sx = std::trunc(sx);
-    sy = std::trunc(sy);
-  }
-  game.platform.draw_image_part(sx, sy, 32 * p.anim_frame, static_cast<int>(row), kPlayerWidth, kPlayerHeight,
+  const ScreenPoint s = screen_position(game, p.x, p.y);
+  game.platform.draw_image_part(s.x, s.y, 32 * p.anim_frame, static_cast<int>(row), kPlayerWidth, kPlayerHeight,
                                 game.assets.tex(Texture::my_chara), true, p.facing == 0);
 }
 
@@ -169,13 +165,8 @@ void draw_barrier(Game& game) {
   if (p.barrier_level >= 1 && p.barrier_level <= 3) {
     const int src_x = 96 * (3 - p.barrier_level);
     const int src_y = p.barrier_cooldown == 0 ? (p.barrier_frame % 2 == 0 ? 0 : 96) : (p.barrier_frame < 2 ? 0 : 96);
-    float sx = p.x - 32 + game.camera.offset_x;
-    float sy = p.y - 16 + game.camera.offset_y;
-    if (game.options.high_quality == 0) {
-      sx = std::trunc(sx);
-      sy = std::trunc(sy);
-    }
-    game.platform.draw_image_part(sx, sy, src_x, src_y, 96, 96, game.assets.tex(Texture::barrier), true, false);
+    const ScreenPoint s = screen_position(game, p.x - 32, p.y - 16);
+    game.platform.draw_image_part(s.x, s.y, src_x, src_y, 96, 96, game.assets.tex(Texture::barrier), true, false);
   }
   p.barrier_frame = (p.barrier_frame + 1) % 4;
   p.barrier_cooldown = std::max(p.barrier_cooldown - 1, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/game.h"
+#include "render/screen_position.h"
 #include "stage/tile_catalogue.h"
 
 namespace petrica {
@@ -43,13 +44,8 @@ bool visible(const View& v, int x, int y) {
 }
 
 void draw_cell(Game& game, int x, int y, int image, int src_x, int src_y) {
-  float sx = x * 32 + game.camera.offset_x;
-  float sy = y * 32 + game.camera.offset_y;
-  if (game.options.high_quality == 0) {
-    sx = std::trunc(sx);
-    sy = std::trunc(sy);
-  }
-  game.platform.draw_image_part(sx, sy, src_x, src_y, kTileSize, kTileSize, image, true, false);
+  const ScreenPoint s = screen_position(game, static_cast<float>(x * 32), static_cast<float>(y * 32));
+  game.platform.draw_image_part(s.x, s.y, src_x, src_y, kTileSize, kTileSize, image, true, false);
 }
 
 // The picture of a front-pass code as the current states choose it.
