@@ -3,7 +3,12 @@
 #include "app/game.h"
 #include "app/frame_orders.h"
 #include "app/game_exit.h"
+#include "game/bosses/bosses.h"
 #include "game/camera.h"
+#include "game/enemies/enemies.h"
+#include "game/lifts.h"
+#include "game/pickups.h"
+#include "game/switch_blocks.h"
 #include "game/terrain_collision.h"
 #include "render/background.h"
 #include "render/hud.h"
@@ -47,14 +52,21 @@ void run_fade(Game& game, bool fading_out, int start, int step, const char* name
 
 }  // namespace
 
-void draw_scene_frame(Game& game, bool /*fading_out*/) {
+void draw_scene_frame(Game& game, bool fading_out) {
+  const bool boss_stage = game.bosses.boss_stage == 1;
   begin_frame(game);
   draw_background(game);
   update_camera(game);
+  if (fading_out && boss_stage) update_bosses(game);
   draw_goal_flag(game, true);
   draw_terrain_extra(game);
   draw_player_figure(game);
+  update_pickups(game);
   draw_terrain(game);
+  update_countdown_blocks(game);
+  update_enemies(game);
+  if (boss_stage) update_bosses(game);
+  update_lifts(game);
   if (game.player.pipe_state == 0) collide_player_with_terrain(game);
   draw_hud(game);
 }

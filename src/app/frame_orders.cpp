@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "app/game.h"
+#include "game/bosses/bosses.h"
 #include "game/camera.h"
+#include "game/enemies/enemies.h"
+#include "game/lifts.h"
+#include "game/pickups.h"
+#include "game/switch_blocks.h"
 #include "game/player.h"
 #include "game/terrain_collision.h"
 #include "render/background.h"
@@ -70,10 +75,15 @@ bool run_title_demo_frame(Game& game) {
   update_camera(game);
   draw_goal_flag(game, game.options.high_quality == 0);
   check_goal(game);
+  if (game.bosses.boss_stage == 1) update_bosses(game);
   draw_terrain_extra(game);
   update_player(game);
   draw_terrain(game);
+  update_countdown_blocks(game);
+  update_enemies(game);
   check_bosses_beaten(game);
+  update_pickups(game);
+  update_lifts(game);
   if (player_meets_terrain(game)) collide_player_with_terrain(game);
   draw_hud(game);
   if (step_demo_result(game)) return false;
@@ -87,10 +97,15 @@ StageExit run_play_frame(Game& game) {
   update_camera(game);
   draw_goal_flag(game, game.options.high_quality == 0);
   check_goal(game);
+  if (game.bosses.boss_stage == 1) update_bosses(game);
   draw_terrain_extra(game);
   update_player(game);
+  update_pickups(game);
   draw_terrain(game);
+  update_countdown_blocks(game);
+  update_enemies(game);
   check_bosses_beaten(game);
+  update_lifts(game);
   if (player_meets_terrain(game)) collide_player_with_terrain(game);
   draw_hud(game);
   const StageExit exit = step_stage_overlays(game);

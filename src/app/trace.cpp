@@ -4,11 +4,17 @@
 #include <cmath>
 
 #include "app/game.h"
+#include "app/trace_objects.h"
 
 namespace petrica {
 
+void JsonLine::separate() {
+  const char last = out_.back();
+  if (last != '{' && last != '[') out_ += ',';
+}
+
 void JsonLine::key(const char* name) {
-  if (out_.size() > 1) out_ += ',';
+  separate();
   out_ += '"';
   out_ += name;
   out_ += "\":";
@@ -46,6 +52,34 @@ JsonLine& JsonLine::field(const char* name, const char* v) {
     out_ += *p;
   }
   out_ += '"';
+  return *this;
+}
+
+JsonLine& JsonLine::begin_array(const char* name) {
+  key(name);
+  out_ += '[';
+  return *this;
+}
+
+JsonLine& JsonLine::end_array() {
+  out_ += ']';
+  return *this;
+}
+
+JsonLine& JsonLine::begin_object(const char* name) {
+  key(name);
+  out_ += '{';
+  return *this;
+}
+
+JsonLine& JsonLine::begin_object() {
+  separate();
+  out_ += '{';
+  return *this;
+}
+
+JsonLine& JsonLine::end_object() {
+  out_ += '}';
   return *this;
 }
 
@@ -114,11 +148,15 @@ void write_trace_line(const Game& game, std::FILE* out) {
       .field("camera_follow", game.camera.camera_follow)
       .field("background", game.stage.background)
       .field("wind_state", game.wind.wind_state)
-      .field("toggle_state", game.switches.toggle_state)
       .field("pulse", game.pulse.pulse)
       .field("pulse_dir", game.pulse.pulse_dir)
       .field("measured_fps", game.clock.measured_fps)
       .field("high_quality", game.options.high_quality);
+  trace_pickups(j, game);
+  trace_switches(j, game);
+  trace_lifts(j, game);
+  trace_enemies(j, game);
+  trace_bosses(j, game);
   const std::string line = j.finish();
   std::fprintf(out, "%s\n", line.c_str());
 }

@@ -18,10 +18,18 @@ class JsonLine {
   JsonLine& field(const char* name, long v);
   JsonLine& field(const char* name, float v);
   JsonLine& field(const char* name, const char* v);
+  // Nesting: a named array or object inside an object, an unnamed object
+  // inside an array.
+  JsonLine& begin_array(const char* name);
+  JsonLine& end_array();
+  JsonLine& begin_object(const char* name);
+  JsonLine& begin_object();
+  JsonLine& end_object();
   std::string finish();
 
  private:
   void key(const char* name);
+  void separate();
   std::string out_ = "{";
 };
 

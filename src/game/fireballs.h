@@ -5,18 +5,26 @@
 
 namespace petrica {
 
+struct Game;
+
 struct Fireball {
-  int active = 0;
-  float x = 0;
-  float y = 0;
-  float vx = 0;
-  float vy = 0;
+  int fireball_active = 0;
+  float fireball_x = 0;  // top-left of the 32x32 picture, world px
+  float fireball_y = 0;
+  float fireball_speed_x = 0;  // px per frame
+  float fireball_speed_y = 0;
+  int fireball_life = 0;  // frames left
 };
 
 inline constexpr int kFireballSlots = 6;
 
 struct Fireballs {
   std::array<Fireball, kFireballSlots> slots{};
+  int fireball_key_held = 0;  // the throw input of the previous frame
 };
+
+// Throws, flies, bounces and draws the fireballs: the last step of the
+// pickup pass.
+void update_fireballs(Game& game);
 
 }  // namespace petrica

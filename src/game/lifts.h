@@ -5,6 +5,8 @@
 
 namespace petrica {
 
+struct Game;
+
 struct Lift {
   int active = 0;
   int x = 0;
@@ -26,5 +28,8 @@ struct Lifts {
   std::array<Lift, kLiftCapacity> lifts{};
   int count = 0;
 };
+
+// Carries the player, moves along the markers and draws every lift.
+void update_lifts(Game& game);
 
 }  // namespace petrica

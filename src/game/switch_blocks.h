@@ -5,6 +5,8 @@
 
 namespace petrica {
 
+struct Game;
+
 struct CountdownGroup {
   int running = 0;
   int timer = 0;  // frames left
@@ -20,5 +22,9 @@ struct SwitchBlocks {
   int countdown_length = 0;
   int star_switch_length = 0;
 };
+
+// The digits on the timed blocks of running count groups, their ticks and
+// their timers.
+void update_countdown_blocks(Game& game);
 
 }  // namespace petrica

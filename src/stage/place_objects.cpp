@@ -159,7 +159,7 @@ void place_objects(Game& game) {
   scan_layer(map, n, 2 * n, [&](int code, int c, int r) { place_object(game, code, c, r); });
   scan_layer(map, 2 * n, map.data_size, [&](int code, int c, int r) { place_marker(game, code, c, r); });
 
-  game.fireballs = Fireballs{};
+  game.fireballs.slots = {};
   for (CountdownGroup& g : game.switches.groups) g = CountdownGroup{};
 }
 
