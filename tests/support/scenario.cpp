@@ -1,5 +1,6 @@
 #include "support/scenario.h"
 
+#include "app/frame_orders.h"
 #include "game/camera.h"
 #include "game/player.h"
 #include "game/terrain_collision.h"
@@ -24,6 +25,8 @@ void Scenario::frame() {
   update_player(g);
   if (g.player.pipe_state == 0 && g.player.returning == 0) collide_player_with_terrain(g);
 }
+
+StageExit Scenario::play_frame() { return run_play_frame(g); }
 
 void fill_row(FmfMap& m, int row, int from, int to, uint8_t code) {
   for (int x = from; x <= to; ++x) m.set(FmfLayer::terrain, x, row, code);

@@ -23,6 +23,12 @@ struct Scenario {
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
+  // One whole play frame in the game's order: every pass, overlays and the
+  // frame's end. Returns the stage exit, if any.
+  StageExit play_frame();
+  void play_frames(int n) {
+    for (int i = 0; i < n; ++i) play_frame();
+  }
   Player& player() { return g.player; }
   int hp() const { return g.progress.hp[g.difficulty]; }
   int sound_handle(Sound s) const { return g.assets.snd(s); }
