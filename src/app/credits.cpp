@@ -10,23 +10,25 @@
 namespace petrica {
 namespace {
 
+// Who made this game and with what: its own team, its own pictures, music
+// and sounds, and the free software that builds and runs it.
 constexpr std::array<const char*, 16> kLines = {
     "【スタッフクレジット】",
-    "プログラミング : ノルヴァ",
-    "ゲームデザイン : ノルヴァ",
-    "音楽 : MELO-GARDENから借りました。",
-    "効果音 : ゆらぎ音舎から借りました。",
+    "プログラミング : ペトリカ制作チーム",
+    "ゲームデザイン : ペトリカ制作チーム",
+    "音楽 : 自作のシンセサイザーで作曲しました。",
+    "効果音 : 自作のシンセサイザーで作りました。",
     "【使用ソフト】",
     "【プログラム開発ソフト】",
-    "Visual Studio 2015 Community",
-    "DX ライブラリ ver.3.16",
+    "GCC・CMake・GoogleTest",
+    "SDL2・SDL_image・SDL_mixer・SDL_ttf",
     "【画像制作】",
-    "ウェブアート デザイナー",
+    "cairo で描いた自作の絵・IPAフォント",
     "【マップエディタ】",
-    "Platinum 1.81",
+    "自作のテキスト形式マップコンパイラ",
     "楽しんで頂けましたか？",
     "楽しんでくれた人はうれしいです。",
-    "                          by【ノルヴァ】",
+    "                          by【ペトリカ制作チーム】",
 };
 
 constexpr int kLineSpacing = 80;    // px
