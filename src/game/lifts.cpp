@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "render/screen_position.h"
+#include "stage/tile_catalogue.h"
 
 namespace petrica {
 namespace {
@@ -22,6 +23,8 @@ constexpr float kPressSpeed = 0.6f;     // px per frame: keeps the rider pressin
 void meet_markers(Lift& l, const Stage& stage) {
   static constexpr LiftDirection kTurn[] = {LiftDirection::left, LiftDirection::right, LiftDirection::up,
                                             LiftDirection::down};
+  // Markers lie on cell corners; between them there is nothing to look up.
+  if (l.x % kTileSize != 0 || l.y % kTileSize != 0) return;
   for (int i = 0; i < stage.marker_count; ++i) {
     const Marker& m = stage.markers[i];
     if (m.marker_kind < 0 || m.marker_kind > 3 || m.marker_x != l.x || m.marker_y != l.y) continue;
@@ -44,6 +47,8 @@ void ride(Game& game, Lift& l) {
   if (l.started == -1) l.state = static_cast<int>(LiftState::moving);
   l.started = 1;
   // A rising lift moves up after this, so its rider goes where its top will be.
+  // Quirk: this also holds while an upward lift pauses, leaving the rider
+  // hovering 2 px above it until it sets off.
   const int lead = l.direction == static_cast<int>(LiftDirection::up) ? kLiftSpeed : 0;
   p.y = static_cast<float>(l.y - kStandHeight - lead);
   if (l.state == static_cast<int>(LiftState::moving)) p.x += static_cast<float>(l.vx);
