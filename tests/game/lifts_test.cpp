@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/fades.h"
+#include "app/frame_orders.h"
 #include "platform/scan_codes.h"
 #include "support/scenario.h"
 
@@ -289,6 +291,31 @@ TEST(Lifts, EachKindDrawsItsPictureWhereTheCameraPutsIt) {
     EXPECT_EQ(calls[0].x, k.screen_x);
     EXPECT_EQ(calls[0].y, kLiftY - 16);
     EXPECT_TRUE(calls[0].transparent);
+  }
+}
+
+TEST(Lifts, PlayTitleDemoAndFadeFramesAllRunTheLifts) {
+  struct Case {
+    const char* frame;
+    void (*run)(Game&);
+  };
+  const Case cases[] = {
+      {"play", [](Game& g) { run_play_frame(g); }},
+      {"title demo", [](Game& g) {
+         g.flow.title_demo = 1;
+         run_title_demo_frame(g);
+       }},
+      {"fade", [](Game& g) { draw_scene_frame(g, true); }},
+  };
+  for (const Case& k : cases) {
+    Scenario s(lift_map(17));
+    start(first_lift(s));
+    first_lift(s).vx = -2;
+    k.run(s.g);
+    EXPECT_EQ(first_lift(s).x, kLiftX - 2) << k.frame;
+    int drawn = 0;
+    for (const auto& c : s.p.calls_of(CallKind::image)) drawn += c.handle == s.g.assets.tex(Texture::lift);
+    EXPECT_EQ(drawn, 1) << k.frame;
   }
 }
 
