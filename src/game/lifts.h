@@ -7,22 +7,27 @@ namespace petrica {
 
 struct Game;
 
+enum class LiftDirection : int { right = 0, left = 1, down = 2, up = 3 };
+enum class LiftState : int { waiting = 0, moving = 1, pausing = 2 };
+
 struct Lift {
   int active = 0;
-  int x = 0;
+  int x = 0;  // px, top-left
   int y = 0;
-  int home_x = 0;
+  int home_x = 0;  // px, where the lift was placed
   int home_y = 0;
   int kind = 0;       // 1 small (lift.png), 2 large (lift2.png)
-  int direction = 0;  // 0 right, 1 left, 2 down, 3 up
-  int state = 0;      // 0 waiting, 1 moving, 2 pausing at a marker
-  int started = -1;   // -1 never ridden, 1 ridden
-  int pause_timer = 0;
-  int vx = 0;
-  int vy = 0;
+  int direction = 0;  // LiftDirection
+  int state = 0;      // LiftState
+  int started = -1;   // -1 not ridden yet (or sent home), 1 ridden
+  int pause_timer = 0;  // frames
+  int vx = 0;  // px per frame
+  int vy = 0;  // px per frame
 };
 
 inline constexpr int kLiftCapacity = 64;
+inline constexpr int kSmallLift = 1;
+inline constexpr int kLargeLift = 2;
 
 struct Lifts {
   std::array<Lift, kLiftCapacity> lifts{};
