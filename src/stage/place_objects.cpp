@@ -27,7 +27,6 @@ constexpr int kPlayerStart = 31;
 
 constexpr int kGoalAboveCell = 288;   // px from the flag picture's top to the cell's top
 constexpr int kStarInset = 8;         // px: a 16x16 star centred in its cell
-constexpr int kEnemyStartSpeed = 2;   // px per frame
 
 // Calls f(code, column, row) for every byte of one layer of map_raw.
 template <typename F>
@@ -53,18 +52,6 @@ void place_item_block(Game& game, int code, int c, int r) {
   if (t.count >= kItemBlockCapacity) return;
   const Kind& k = kKinds[code - tile::kStarBlockFirst];
   t.blocks[t.count++] = {32 * c, 32 * r, k.kind, k.amount};
-}
-
-void place_enemy(Game& game, int code, int c, int r) {
-  EnemyTable& t = game.enemies.tables[code - 1];
-  if (t.count >= kEnemyCapacity) return;
-  Enemy e;
-  e.alive = 1;
-  e.x = static_cast<float>(32 * c);
-  e.y = static_cast<float>(32 * r);
-  e.home_y = e.y;
-  e.speed = kEnemyStartSpeed;
-  t.records[t.count++] = e;
 }
 
 void place_boss(Game& game, int code, int c, int r) {
@@ -101,7 +88,7 @@ void place_pickup(PickupTable& t, int x, int y) {
 
 void place_object(Game& game, int code, int c, int r) {
   if (code >= object::kEnemyFirst && code <= object::kEnemyLast) {
-    place_enemy(game, code, c, r);
+    place_enemy(game.enemies, static_cast<EnemyKind>(code), 32 * c, 32 * r);
   } else if (code >= object::kBossFirst && code <= object::kBossLast) {
     place_boss(game, code, c, r);
   } else if (code >= object::kLiftFirst && code <= object::kLiftLast) {
@@ -142,7 +129,7 @@ void place_marker(Game& game, int code, int c, int r) {
 }  // namespace
 
 void place_objects(Game& game) {
-  for (EnemyTable& t : game.enemies.tables) t.count = 0;
+  clear_enemies(game.enemies);
   game.stage.marker_count = 0;
   game.item_blocks.count = 0;
   game.lifts.count = 0;
@@ -158,6 +145,7 @@ void place_objects(Game& game) {
   });
   scan_layer(map, n, 2 * n, [&](int code, int c, int r) { place_object(game, code, c, r); });
   scan_layer(map, 2 * n, map.data_size, [&](int code, int c, int r) { place_marker(game, code, c, r); });
+  build_marker_index(game.enemies.marker_index, std::span(game.stage.markers.data(), game.stage.marker_count));
 
   game.fireballs.slots = {};
   for (CountdownGroup& g : game.switches.groups) g = CountdownGroup{};

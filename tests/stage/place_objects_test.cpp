@@ -21,9 +21,9 @@ TEST(PlaceObjects, ExamplesOfEachTable) {
   FmfMap m = FmfMap::blank(3, 20);
   m.cells[m.width * m.height + 7] = 3;  // object layer, column 1, row 2
   l.load(m);
-  ASSERT_EQ(l.g->enemies.of(EnemyKind::shell_walker).count, 1);
-  EXPECT_EQ(l.g->enemies.of(EnemyKind::shell_walker).records[0].x, 32);
-  EXPECT_EQ(l.g->enemies.of(EnemyKind::shell_walker).records[0].y, 64);
+  ASSERT_EQ(l.g->enemies.shell_walkers.count, 1);
+  EXPECT_EQ(l.g->enemies.shell_walkers.records[0].x, 32);
+  EXPECT_EQ(l.g->enemies.shell_walkers.records[0].y, 64);
 
   FmfMap n = FmfMap::blank(30, 20);
   n.set(FmfLayer::terrain, 5, 4, 110);
@@ -38,7 +38,7 @@ TEST(PlaceObjects, ExamplesOfEachTable) {
   n.set(FmfLayer::markers, 9, 8, 27);
   l.load(n);
   Game& g = *l.g;
-  EXPECT_EQ(g.enemies.of(EnemyKind::shell_walker).count, 0);  // nothing survives the previous map
+  EXPECT_EQ(g.enemies.shell_walkers.count, 0);  // nothing survives the previous map
   ASSERT_EQ(g.item_blocks.count, 1);
   EXPECT_EQ(g.item_blocks.blocks[0].kind, 3);
   EXPECT_EQ(g.item_blocks.blocks[0].amount, 20);

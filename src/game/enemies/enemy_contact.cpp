@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "game/enemies/enemies.h"
+#include "game/enemies/enemy_steps.h"
 #include "game/player.h"
 
 namespace petrica {
@@ -17,6 +18,10 @@ bool box_hit(const Game& game, float x1, float x2, float y1, float y2) {
 bool box_hit_strict(const Game& game, float x1, float x2, float y1, float y2) {
   const Player& p = game.player;
   return x1 < p.x && p.x < x2 && y1 < p.y && p.y < y2;
+}
+
+bool standard_gate(const Game& game) {
+  return game.player.invincible == 0 && game.flow.paused == 0 && game.flow.game_over_state == 0;
 }
 
 void enemy_touch(Game& game, TouchEffect effect) {

@@ -1,0 +1,45 @@
+// What the kinds' steps share inside the enemy pass: the per-kind steps, the
+// contact gate, the terrain scan and drawing.
+#pragma once
+
+#include "app/game.h"
+#include "assets/asset_catalogue.h"
+
+namespace petrica {
+
+void update_patrollers(Game& game);
+void update_hammer_throwers(Game& game);
+void update_shell_walkers(Game& game);
+void update_burnable_patrollers(Game& game);
+void update_binders(Game& game);
+void update_curse_floaters(Game& game);
+void update_leapers(Game& game);
+void update_burst_floaters(Game& game);
+
+// The gate of most contacts: not immune, not paused, not over.
+bool standard_gate(const Game& game);
+
+// Calls f(c, r) for each enemy-solid cell of the 2x2 block whose top-left
+// cell is (col, row), rows first; cells outside the map are skipped.
+template <typename F>
+void for_each_solid_cell(const Game& game, int col, int row, F f);
+
+// How an enemy's screen position is rounded.
+enum class Pixels { by_quality, whole };
+
+// Draws a rectangle of an enemy sheet with transparency at world (x, y).
+void draw_enemy(Game& game, Texture sheet, float x, float y, int src_x, int src_y, int w, int h, bool mirrored,
+                Pixels pixels);
+
+bool is_solid_for_enemies(const Game& game, int c, int r);
+
+template <typename F>
+void for_each_solid_cell(const Game& game, int col, int row, F f) {
+  for (int r = row; r <= row + 1; ++r) {
+    for (int c = col; c <= col + 1; ++c) {
+      if (is_solid_for_enemies(game, c, r)) f(c, r);
+    }
+  }
+}
+
+}  // namespace petrica
