@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/bosses/bosses.h"
+#include "game/camera.h"
 #include "render/hud.h"
 #include "support/scenario.h"
 
@@ -31,6 +32,7 @@ struct Arena : Scenario {
       g.difficulty = difficulty;
       load_stage(g, 1);
     }
+    update_camera(g);  // a one-screen map: the view settles at offset 0
   }
   Arena(int b, int col, int row) : Arena(boss_arena(b, col, row)) {}
 
