@@ -64,8 +64,8 @@ void check_goal(Game& game) {
 }
 
 void check_bosses_beaten(Game& game) {
-  for (const Boss& b : game.bosses.boss) {
-    if (b.state == -1 && game.flow.stage_cleared == 0) clear_stage(game);
+  for (int b = 0; b < kBossCount; ++b) {
+    if (game.bosses.state(b) == kBossBeaten && game.flow.stage_cleared == 0) clear_stage(game);
   }
 }
 

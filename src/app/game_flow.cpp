@@ -18,7 +18,7 @@ constexpr int kLastStage = 20;
 // The part of the stage-start reset that comes before the map is loaded.
 void reset_before_load(Game& game) {
   game.flow.paused = 0;
-  for (Boss& b : game.bosses.boss) b.state = 0;
+  for (int b = 0; b < kBossCount; ++b) game.bosses.state(b) = kBossAbsent;
   game.bosses.boss_stage = 0;
   game.stage.stage_effect = 0;
 }

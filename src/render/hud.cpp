@@ -42,16 +42,16 @@ void draw_boss_bars(Game& game) {
   if (game.bosses.boss_stage != 1) return;
   Platform& p = game.platform;
   for (int b = 0; b < kBossCount; ++b) {
-    Boss& boss = game.bosses.boss[b];
-    if (boss.state != 1) continue;
-    if (boss.hp < 1) boss.hp = 0;
-    if (boss.hp < boss.hp_shown) boss.hp_shown -= kBarStep[b];
-    if (boss.hp > boss.hp_shown) boss.hp_shown += kBarStep[b];
-    boss.bar = static_cast<float>(boss.hp_shown) / static_cast<float>(boss.hp_max);
+    if (game.bosses.state(b) != kBossPresent) continue;
+    BossHealth& boss = game.bosses.health(b);
+    if (boss.boss_hp < 1) boss.boss_hp = 0;
+    if (boss.boss_hp < boss.boss_hp_shown) boss.boss_hp_shown -= kBarStep[b];
+    if (boss.boss_hp > boss.boss_hp_shown) boss.boss_hp_shown += kBarStep[b];
+    boss.boss_bar_fraction = static_cast<float>(boss.boss_hp_shown) / static_cast<float>(boss.boss_hp_max);
     const std::string name = std::string(kBossNames[b]) + "の体力:";
     p.draw_text(kNameX[b], 440, name, kWhite, hud_font(game, FontSize::s18));
     p.draw_box(338, 438, 598, 462, kFrame, true);
-    p.draw_image_part(340, 440, 0, 0, static_cast<int>(boss.bar * kGaugeWidth), 20,
+    p.draw_image_part(340, 440, 0, 0, static_cast<int>(boss.boss_bar_fraction * kGaugeWidth), 20,
                       game.assets.tex(Texture::boss_hp_bar), true, false);
   }
 }

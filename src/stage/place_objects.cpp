@@ -4,6 +4,7 @@
 // left to right, so records are numbered in that order. Objects beyond a
 // table's capacity are ignored.
 #include "app/game.h"
+#include "game/bosses/bosses.h"
 #include "game/camera.h"
 #include "stage/stage.h"
 #include "stage/tile_catalogue.h"
@@ -54,19 +55,6 @@ void place_item_block(Game& game, int code, int c, int r) {
   t.blocks[t.count++] = {32 * c, 32 * r, k.kind, k.amount};
 }
 
-void place_boss(Game& game, int code, int c, int r) {
-  const int n = code - object::kBossFirst;
-  Boss& b = game.bosses.boss[n];
-  b.state = 1;
-  b.x = static_cast<float>(32 * c);
-  b.y = static_cast<float>(32 * r);
-  b.hp = kBossHp[n][game.difficulty];
-  b.hp_max = b.hp;
-  b.hp_shown = b.hp;
-  b.bar = 1.0f;
-  game.bosses.boss_stage = 1;
-}
-
 void place_lift(Game& game, int code, int c, int r) {
   Lifts& t = game.lifts;
   if (t.count >= kLiftCapacity) return;
@@ -90,7 +78,7 @@ void place_object(Game& game, int code, int c, int r) {
   if (code >= object::kEnemyFirst && code <= object::kEnemyLast) {
     place_enemy(game.enemies, static_cast<EnemyKind>(code), 32 * c, 32 * r);
   } else if (code >= object::kBossFirst && code <= object::kBossLast) {
-    place_boss(game, code, c, r);
+    place_boss(game, code - object::kBossFirst, c, r);
   } else if (code >= object::kLiftFirst && code <= object::kLiftLast) {
     place_lift(game, code, c, r);
   } else if (code == object::kGoal) {

@@ -153,8 +153,8 @@ TEST(Result, GoalAndBeatenBossInOneFrameClearOnce) {
   s.g.stage.goal_present = 1;
   s.g.stage.goal_x = static_cast<int>(s.player().x);
   s.g.stage.goal_y = static_cast<int>(s.player().y) - 100;
-  s.g.bosses.boss[1].state = -1;
-  s.g.bosses.boss[3].state = -1;
+  s.g.bosses.boss2_state = -1;
+  s.g.bosses.boss4_state = -1;
   s.play();
   EXPECT_EQ(s.g.flow.stage_cleared, 1);
   EXPECT_EQ(s.p.played(s.sound_handle(Sound::stageclear)), 1);

@@ -82,30 +82,31 @@ TEST(Hud, BossBarMovesInWholeStepsAndSettlesOnItsGrid) {
   };
   for (const Case& k : {Case{1, 590, {596, 592, 592}}, Case{3, 0, {4975, 4950, 4925}}}) {
     Hud h;
-    Boss& b = h.g.bosses.boss[k.boss];
+    BossHealth& b = h.g.bosses.health(k.boss);
     h.g.bosses.boss_stage = 1;
-    b.state = 1;
-    b.hp_max = b.hp_shown = k.boss == 1 ? 600 : 5000;
-    b.hp = k.hp;
+    h.g.bosses.state(k.boss) = 1;
+    b.boss_hp_max = b.boss_hp_shown = k.boss == 1 ? 600 : 5000;
+    b.boss_hp = k.hp;
     for (int want : k.shown) {
       h.draw();
-      EXPECT_EQ(b.hp_shown, want);
+      EXPECT_EQ(b.boss_hp_shown, want);
     }
     const auto bar = h.of_image(Texture::boss_hp_bar);
     ASSERT_EQ(bar.size(), 1u);
-    EXPECT_EQ(bar[0].w, static_cast<int>(static_cast<float>(k.shown.back()) / b.hp_max * 256));
+    EXPECT_EQ(bar[0].w, static_cast<int>(static_cast<float>(k.shown.back()) / b.boss_hp_max * 256));
   }
 }
 
 TEST(Hud, BossNameAndBarOnlyForAPresentBoss) {
   Hud h;
   h.g.bosses.boss_stage = 1;
-  h.g.bosses.boss[0] = {1, 0, 0, 150, 150, 150, 1.0f};
+  h.g.bosses.boss1_state = 1;
+  static_cast<BossHealth&>(h.g.bosses.mole) = {150, 150, 150, 1.0f};
   auto calls = h.draw();
   bool named = false;
   for (const auto& c : calls) named |= c.text == "巨大モグラの体力:" && c.x == 160 && c.y == 440;
   EXPECT_TRUE(named);
-  h.g.bosses.boss[0].state = -1;
+  h.g.bosses.boss1_state = -1;
   h.draw();
   EXPECT_TRUE(h.of_image(Texture::boss_hp_bar).empty());
 }

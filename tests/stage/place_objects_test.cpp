@@ -78,11 +78,12 @@ TEST(PlaceObjects, BossHitPointsFollowTheDifficulty) {
     FmfMap m = test::small_map(20, 15);
     m.set(FmfLayer::objects, 5, 5, static_cast<uint8_t>(k.code));
     l.load(m, k.difficulty);
-    const Boss& b = l.g->bosses.boss[k.code - 9];
-    EXPECT_EQ(b.state, 1);
-    EXPECT_EQ(b.hp, k.hp);
-    EXPECT_EQ(b.hp_max, k.hp);
-    EXPECT_EQ(b.bar, 1.0f);
+    const BossHealth& b = l.g->bosses.health(k.code - 9);
+    EXPECT_EQ(l.g->bosses.state(k.code - 9), 1);
+    EXPECT_EQ(b.boss_hp, k.hp);
+    EXPECT_EQ(b.boss_hp_max, k.hp);
+    EXPECT_EQ(b.boss_hp_shown, k.hp);
+    EXPECT_EQ(b.boss_bar_fraction, 1.0f);
     EXPECT_EQ(l.g->bosses.boss_stage, 1);
   }
 }
