@@ -184,11 +184,15 @@ int main(int argc, char** argv) {
 
   std::vector<double> loading_ms;
   std::vector<double> title_ms;
+  std::vector<double> loading_cpu_ms;
+  std::vector<double> title_cpu_ms;
   for (int i = 0; i < (quick ? 1 : kStartupRuns); ++i) {
     const Run r = run_game(game, dir, with(windowed, {"--frames", "1"}), env);
     if (!r.ok) continue;
     loading_ms.push_back(r.ms_after_launch("first_present_ns"));
     title_ms.push_back(r.ms_after_launch("first_counted_ns"));
+    loading_cpu_ms.push_back(r.at("first_present_cpu_ns") / 1e6);
+    title_cpu_ms.push_back(r.at("first_counted_cpu_ns") / 1e6);
   }
   const int title_frames = quick ? 120 : kTitleFrames;
   const int stage_frames = quick ? 120 : kStageFrames;
@@ -207,6 +211,8 @@ int main(int argc, char** argv) {
        fmt("%.3f s", median(loading_ms) / 1000), "<= 0.15 s"},
       {"launch to the first title frame (median of " + n_runs + ")", fmt("%.3f s", median(title_ms) / 1000),
        "<= 0.4 s"},
+      {"(CPU time of all threads up to the first loading frame)", fmt("%.3f s", median(loading_cpu_ms) / 1000), ""},
+      {"(CPU time of all threads up to the first title frame)", fmt("%.3f s", median(title_cpu_ms) / 1000), ""},
       {"peak memory, windowed, " + std::to_string(title_frames) + " title frames",
        fmt("%.0f MB", title.peak_kb / 1024.0), "<= 100 MB"},
       {"peak memory, headless, a stage (" + std::to_string(kHeadlessFrames) + " frames)",
@@ -219,7 +225,14 @@ int main(int argc, char** argv) {
   std::printf("\nWhole program (display %s%s)\n\n", xvfb.display.c_str(),
               std::getenv("SDL_AUDIODRIVER") || !fs::exists("/dev/snd") ? ", dummy sound driver" : "");
   std::printf("| measure | now | goal |\n|---|---|---|\n");
+  // Wall times on a shared machine include waiting for the cores.
+  double load = 0;
+  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+    std::fclose(f);
+  }
   for (const Row& r : rows) std::printf("| %s | %s | %s |\n", r.measure.c_str(), r.value.c_str(), r.goal.c_str());
+  std::printf("\nload average at the end: %.2f on %ld cores\n", load, sysconf(_SC_NPROCESSORS_ONLN));
   const bool all_ok = !loading_ms.empty() && title.ok && play.ok && fast.ok;
   if (!all_ok) std::printf("\nsome runs failed: startup %zu/%d, title %d, stage %d, headless %d\n",
                            loading_ms.size(), quick ? 1 : kStartupRuns, title.ok, play.ok, fast.ok);

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -18,6 +20,58 @@ extern char** environ;
 namespace petrica::test {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The parent's process id and the command name, from /proc/PID/stat.
+bool read_stat(const fs::path& stat, pid_t& parent, std::string& name) {
+  std::ifstream in(stat);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t open = text.find('(');
+  const size_t close = text.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close + 4 > text.size()) return false;
+  name = text.substr(open + 1, close - open - 1);
+  parent = static_cast<pid_t>(std::atol(text.c_str() + close + 4));
+  return true;
+}
+
+long peak_kb_of(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return 0;
+}
+
+// The largest peak memory among `root` and its descendants named `name`.
+long peak_kb_in_tree(pid_t root, const std::string& name) {
+  std::vector<std::pair<pid_t, pid_t>> links;  // child, parent
+  std::vector<pid_t> named;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator("/proc", ec)) {
+    const std::string id = e.path().filename().string();
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
+    pid_t parent = 0;
+    std::string comm;
+    if (!read_stat(e.path() / "stat", parent, comm)) continue;
+    const pid_t pid = static_cast<pid_t>(std::atol(id.c_str()));
+    links.emplace_back(pid, parent);
+    if (comm == name.substr(0, 15)) named.push_back(pid);
+  }
+  long peak = 0;
+  for (pid_t p : named) {
+    // Walk up to the root, at most a few generations.
+    pid_t at = p;
+    for (int depth = 0; depth < 8 && at != root && at > 1; ++depth) {
+      auto it = std::find_if(links.begin(), links.end(), [&](const auto& l) { return l.first == at; });
+      at = it == links.end() ? 0 : it->second;
+    }
+    if (at == root) peak = std::max(peak, peak_kb_of(p));
+  }
+  return peak;
+}
+
+}  // namespace
 
 fs::path game_executable() { return fs::path(PETRICA_GAME_DIR) / "petrica"; }
 
@@ -46,7 +100,9 @@ RunResult run_program(const fs::path& program, const std::vector<std::string>& a
   if (rc != 0) return result;
   int wstatus = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
+  const std::string name = program.filename().string();
   for (;;) {
+    result.peak_kb = std::max(result.peak_kb, wrapper.empty() ? peak_kb_of(pid) : peak_kb_in_tree(pid, name));
     const pid_t done = waitpid(pid, &wstatus, WNOHANG);
     if (done == pid) break;
     if (std::chrono::steady_clock::now() > deadline) {

@@ -6,12 +6,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/sdl/sdl_platform.h"
 
 namespace petrica {
 namespace {
 constexpr unsigned kMaxLoaders = 4;  // threads
+// How long a present during loading may wait for a load to finish: the
+// loading screen then shows each step of progress once, and leaves the cores
+// to the loader threads instead of drawing the same picture again and again.
+constexpr auto kProgressWait = std::chrono::milliseconds(16);
 }  // namespace
 
 void SdlPlatform::set_async_loading(bool on) { async_ = on; }
@@ -76,8 +81,12 @@ void SdlPlatform::loader_main() {
     }
     // The game thread reads nothing of a job before it is marked done.
     decode(*job);
-    std::lock_guard lock(mutex_);
-    job->done = true;
+    {
+      std::lock_guard lock(mutex_);
+      job->done = true;
+      finished_ += 1;
+    }
+    progress_.notify_all();
   }
 }
 
@@ -90,6 +99,7 @@ void SdlPlatform::collect_finished_loads() {
       if (job->done) finished.push_back(std::move(job));
     }
     std::erase_if(jobs_, [](const std::unique_ptr<LoadJob>& j) { return !j; });
+    finished_ = 0;
   }
   for (auto& job : finished) {
     if (job->kind == LoadKind::image) {
@@ -120,6 +130,12 @@ void SdlPlatform::stop_loaders() {
 int SdlPlatform::pending_loads() {
   collect_finished_loads();
   return static_cast<int>(jobs_.size());
+}
+
+void SdlPlatform::wait_for_load_progress() {
+  if (jobs_.empty()) return;
+  std::unique_lock lock(mutex_);
+  progress_.wait_for(lock, kProgressWait, [this] { return finished_ > 0 || stop_loader_; });
 }
 
 }  // namespace petrica

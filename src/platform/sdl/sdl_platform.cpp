@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +17,7 @@ namespace petrica {
 namespace {
 constexpr int kScreenW = 640;
 constexpr int kScreenH = 480;
+constexpr int kMmapThreshold = 128 * 1024;  // bytes
 
 // Whether the machine has a graphics device. Without one, OpenGL is drawn by
 // a software rasteriser that costs several times the CPU and memory of SDL's
@@ -32,6 +34,10 @@ bool have_graphics_device() {
 
 SdlPlatform::SdlPlatform(bool headless) : headless_(headless) {
   dik_to_sdl_ = dik_to_sdl_table();
+  // Decoded pictures are large and live only until their texture exists:
+  // blocks this size and up go straight back to the system when freed,
+  // rather than the allocator raising its threshold and keeping them.
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
   // Without a window nobody sees a frame unless the run asks for its picture.
   drawing_ = !headless;
   if (const char* path = std::getenv("PETRICA_RUN_TIMES")) run_times_.path = path;
@@ -216,6 +222,7 @@ SDL_Rect SdlPlatform::letterbox_rect() const {
 }
 
 void SdlPlatform::present() {
+  wait_for_load_progress();
   collect_finished_loads();
   if (!run_times_.path.empty()) note_present();
   if (headless_) return;

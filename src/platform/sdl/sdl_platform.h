@@ -118,6 +118,7 @@ class SdlPlatform final : public Platform {
     std::string path;
     bool counting = false;
     long long first_present_ns = -1;
+    long long first_present_cpu_ns = -1;
     long long first_counted_ns = -1;
     long long first_counted_cpu_ns = -1;
     long long last_present_ns = -1;
@@ -156,6 +157,7 @@ class SdlPlatform final : public Platform {
   void load_now_or_later(LoadKind kind, int handle, const std::string& path);
   void loader_main();
   void collect_finished_loads();
+  void wait_for_load_progress();
   void stop_loaders();
   // Sound helpers.
   bool playing_music(const Sound& s) const;
@@ -207,7 +209,9 @@ class SdlPlatform final : public Platform {
   std::vector<std::unique_ptr<LoadJob>> jobs_;  // issued, not yet finished
   std::deque<LoadJob*> queue_;                  // waiting for a loader thread
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_;      // work for the loader threads
+  std::condition_variable progress_;  // a load has finished
+  int finished_ = 0;                  // loads finished and not yet collected
   std::vector<std::thread> loaders_;
   bool stop_loader_ = false;
 };

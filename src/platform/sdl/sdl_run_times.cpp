@@ -27,7 +27,10 @@ void SdlPlatform::mark_first_counted_frame() { run_times_.counting = true; }
 void SdlPlatform::note_present() {
   RunTimes& t = run_times_;
   const long long now = clock_ns(CLOCK_MONOTONIC);
-  if (t.first_present_ns < 0) t.first_present_ns = now;
+  if (t.first_present_ns < 0) {
+    t.first_present_ns = now;
+    t.first_present_cpu_ns = clock_ns(CLOCK_PROCESS_CPUTIME_ID);
+  }
   if (!t.counting) return;
   t.last_present_ns = now;
   t.last_cpu_ns = clock_ns(CLOCK_PROCESS_CPUTIME_ID);
@@ -44,6 +47,7 @@ void SdlPlatform::write_run_times() {
   if (t.path.empty()) return;
   if (std::FILE* f = std::fopen(t.path.c_str(), "w")) {
     std::fprintf(f, "first_present_ns %lld\n", t.first_present_ns);
+    std::fprintf(f, "first_present_cpu_ns %lld\n", t.first_present_cpu_ns);
     std::fprintf(f, "first_counted_ns %lld\n", t.first_counted_ns);
     std::fprintf(f, "first_counted_cpu_ns %lld\n", t.first_counted_cpu_ns);
     std::fprintf(f, "last_present_ns %lld\n", t.last_present_ns);
