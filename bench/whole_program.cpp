@@ -2,7 +2,10 @@
 // frame in a window (on an Xvfb display of its own), and the speed of a run
 // without a window. Prints one table of figures with the goals beside them.
 //
-//   petrica_whole_program [--quick]
+//   petrica_whole_program [--quick] [--game PATH]
+//
+// --quick runs each case once and shorter; --game measures another build of
+// the game (with the same Data/ beside it or in the build's game folder).
 //
 // The game writes its own timings when PETRICA_RUN_TIMES names a file.
 #include <fcntl.h>
@@ -158,8 +161,18 @@ std::string fmt(const char* format, double value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
-  const fs::path game = fs::path(PETRICA_GAME_DIR) / "petrica";
+  bool quick = false;
+  fs::path game = fs::path(PETRICA_GAME_DIR) / "petrica";
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--quick") == 0) {
+      quick = true;
+    } else if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) {
+      game = fs::absolute(argv[++i]);
+    } else {
+      std::fprintf(stderr, "usage: petrica_whole_program [--quick] [--game PATH]\n");
+      return 2;
+    }
+  }
   // A folder of its own, so the runs' save file stays out of the game's.
   char tmpl[] = "/tmp/petrica-bench-XXXXXX";
   if (!mkdtemp(tmpl)) return 1;
@@ -222,7 +235,7 @@ int main(int argc, char** argv) {
       {"headless play frames per second, stage 1-1", fmt("%.0f", fast.frames_per_second()), ">= 5000"},
       {"(peak memory, windowed, stage 1-1)", fmt("%.0f MB", play.peak_kb / 1024.0), ""},
   };
-  std::printf("\nWhole program (display %s%s)\n\n", xvfb.display.c_str(),
+  std::printf("\nWhole program: %s (display %s%s)\n\n", game.c_str(), xvfb.display.c_str(),
               std::getenv("SDL_AUDIODRIVER") || !fs::exists("/dev/snd") ? ", dummy sound driver" : "");
   std::printf("| measure | now | goal |\n|---|---|---|\n");
   // Wall times on a shared machine include waiting for the cores.

@@ -101,6 +101,8 @@ bool SdlPlatform::init() {
       Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
     audio_open_ = true;
     Mix_AllocateChannels(128);
+    // The MP3 decoder is set up here, once, before loader threads use it.
+    Mix_Init(MIX_INIT_MP3);
   } else if (!headless_) {
     // A machine without a sound device still plays, silently.
     std::fprintf(stderr, "petrica: no sound: %s\n", SDL_GetError());
@@ -148,7 +150,10 @@ void SdlPlatform::shutdown() {
     offscreen_ = nullptr;
     return;
   }
-  if (audio_open_) Mix_CloseAudio();
+  if (audio_open_) {
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
   audio_open_ = false;
   if (controller_) SDL_GameControllerClose(controller_);
   controller_ = nullptr;
