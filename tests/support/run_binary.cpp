@@ -23,10 +23,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A small file of /proc, read with plain calls: a process may end while it
+// is read, which is not an error here.
+std::string read_proc_file(const std::string& path) {
+  std::string text;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+  close(fd);
+  return text;
+}
+
 // The parent's process id and the command name, from /proc/PID/stat.
-bool read_stat(const fs::path& stat, pid_t& parent, std::string& name) {
-  std::ifstream in(stat);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+bool read_stat(const std::string& stat, pid_t& parent, std::string& name) {
+  const std::string text = read_proc_file(stat);
   const size_t open = text.find('(');
   const size_t close = text.rfind(')');
   if (open == std::string::npos || close == std::string::npos || close + 4 > text.size()) return false;
@@ -36,11 +47,9 @@ bool read_stat(const fs::path& stat, pid_t& parent, std::string& name) {
 }
 
 long peak_kb_of(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-  }
-  return 0;
+  const std::string text = read_proc_file("/proc/" + std::to_string(pid) + "/status");
+  const size_t at = text.find("VmHWM:");
+  return at == std::string::npos ? 0 : std::atol(text.c_str() + at + 6);
 }
 
 // The largest peak memory among `root` and its descendants named `name`.
@@ -48,12 +57,12 @@ long peak_kb_in_tree(pid_t root, const std::string& name) {
   std::vector<std::pair<pid_t, pid_t>> links;  // child, parent
   std::vector<pid_t> named;
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator("/proc", ec)) {
-    const std::string id = e.path().filename().string();
+  for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string id = it->path().filename().string();
     if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
     pid_t parent = 0;
     std::string comm;
-    if (!read_stat(e.path() / "stat", parent, comm)) continue;
+    if (!read_stat("/proc/" + id + "/stat", parent, comm)) continue;
     const pid_t pid = static_cast<pid_t>(std::atol(id.c_str()));
     links.emplace_back(pid, parent);
     if (comm == name.substr(0, 15)) named.push_back(pid);
