@@ -25,7 +25,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	cd $(BUILD) && ./bench/petrica_bench
+	cd $(BUILD) && ./bench/petrica_bench && ./bench/petrica_whole_program
 
 clean:
 	rm -rf $(BUILD)

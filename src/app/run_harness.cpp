@@ -10,9 +10,22 @@
 
 namespace petrica {
 
+namespace {
+
+bool screenshot_at(const RunHarness& h, int frame) {
+  for (const ScreenshotRequest& s : h.screenshots) {
+    if (s.frame == frame) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void start_frame_count(Game& game) {
   game.harness.frame = 0;
   game.platform.set_input_frame(0);
+  game.platform.mark_first_counted_frame();
+  game.platform.set_picture_wanted(screenshot_at(game.harness, 0));
 }
 
 void harness_before_present(Game& game) {
@@ -53,6 +66,7 @@ void harness_after_present(Game& game) {
   }
   h.frame += 1;
   game.platform.set_input_frame(h.frame);
+  game.platform.set_picture_wanted(screenshot_at(h, h.frame));
   if (h.frame_limit >= 0 && h.frame >= h.frame_limit) quit_game();
 }
 

@@ -51,8 +51,12 @@ void load_textures(Game& game) {
 }
 
 void load_sounds(Game& game) {
+  // The music tracks come first; they are long and only one plays at a time,
+  // so they are streamed rather than decoded whole.
   for (int i = 0; i < kSoundCount; ++i) {
-    game.assets.sounds[i] = game.platform.load_sound(kSoundFiles[i].path, kSoundFiles[i].voices);
+    game.assets.sounds[i] = i < kMusicTrackCount
+                                ? game.platform.load_music(kSoundFiles[i].path)
+                                : game.platform.load_sound(kSoundFiles[i].path, kSoundFiles[i].voices);
   }
 }
 

@@ -54,6 +54,12 @@ class Platform {
   // --- Frame.
   virtual void clear_screen() = 0;
   virtual void present() = 0;
+  // Whether anyone will see the picture of the frames from now on. A run
+  // without a window may leave out the drawing of frames nobody looks at;
+  // everything else (states, sizes, sounds, time) stays the same.
+  virtual void set_picture_wanted(bool /*wanted*/) {}
+  // The frames counted by the run start here (the first one after loading).
+  virtual void mark_first_counted_frame() {}
 
   // --- Images. Handles are >= 0; -1 is failure.
   virtual int load_image(std::string_view path) = 0;
@@ -77,6 +83,9 @@ class Platform {
 
   // --- Sound. Handles are >= 0; -1 is failure. Volume 0..255.
   virtual int load_sound(std::string_view path, int voices) = 0;
+  // A long piece played one at a time: a platform may stream it from its file
+  // instead of decoding it whole. Handled like any other sound.
+  virtual int load_music(std::string_view path) { return load_sound(path, 1); }
   virtual int duplicate_sound(int sound, int voices) = 0;
   virtual void play_sound(int sound, PlayType type) = 0;  // always from the start
   virtual void stop_sound(int sound) = 0;

@@ -31,5 +31,20 @@ TEST(Window, AStageRunsAndIsDrawnInAWindow) {
   EXPECT_EQ(lines, 150);
 }
 
+TEST(Window, TenSecondsOfTheTitleStayWellUnderTheMemoryBudget) {
+  if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  // With sound decoded as on a machine with a sound device.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  const auto r = test::run_program(test::game_executable(), {"--keyboard", "--windowed", "--frames", "600"},
+                                   dir.path(), {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"});
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_EQ(r.status, 0) << r.err;
+  constexpr long kBudgetKb = 100 * 1024;  // the whole program, pictures, sound and fonts
+  EXPECT_GT(r.peak_kb, 0);
+  EXPECT_LT(r.peak_kb, kBudgetKb);
+}
+
 }  // namespace
 }  // namespace petrica

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -18,6 +20,67 @@ extern char** environ;
 namespace petrica::test {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A small file of /proc, read with plain calls: a process may end while it
+// is read, which is not an error here.
+std::string read_proc_file(const std::string& path) {
+  std::string text;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+  close(fd);
+  return text;
+}
+
+// The parent's process id and the command name, from /proc/PID/stat.
+bool read_stat(const std::string& stat, pid_t& parent, std::string& name) {
+  const std::string text = read_proc_file(stat);
+  const size_t open = text.find('(');
+  const size_t close = text.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close + 4 > text.size()) return false;
+  name = text.substr(open + 1, close - open - 1);
+  parent = static_cast<pid_t>(std::atol(text.c_str() + close + 4));
+  return true;
+}
+
+long peak_kb_of(pid_t pid) {
+  const std::string text = read_proc_file("/proc/" + std::to_string(pid) + "/status");
+  const size_t at = text.find("VmHWM:");
+  return at == std::string::npos ? 0 : std::atol(text.c_str() + at + 6);
+}
+
+// The largest peak memory among `root` and its descendants named `name`.
+long peak_kb_in_tree(pid_t root, const std::string& name) {
+  std::vector<std::pair<pid_t, pid_t>> links;  // child, parent
+  std::vector<pid_t> named;
+  std::error_code ec;
+  for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string id = it->path().filename().string();
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
+    pid_t parent = 0;
+    std::string comm;
+    if (!read_stat("/proc/" + id + "/stat", parent, comm)) continue;
+    const pid_t pid = static_cast<pid_t>(std::atol(id.c_str()));
+    links.emplace_back(pid, parent);
+    if (comm == name.substr(0, 15)) named.push_back(pid);
+  }
+  long peak = 0;
+  for (pid_t p : named) {
+    // Walk up to the root, at most a few generations.
+    pid_t at = p;
+    for (int depth = 0; depth < 8 && at != root && at > 1; ++depth) {
+      auto it = std::find_if(links.begin(), links.end(), [&](const auto& l) { return l.first == at; });
+      at = it == links.end() ? 0 : it->second;
+    }
+    if (at == root) peak = std::max(peak, peak_kb_of(p));
+  }
+  return peak;
+}
+
+}  // namespace
 
 fs::path game_executable() { return fs::path(PETRICA_GAME_DIR) / "petrica"; }
 
@@ -46,7 +109,9 @@ RunResult run_program(const fs::path& program, const std::vector<std::string>& a
   if (rc != 0) return result;
   int wstatus = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
+  const std::string name = program.filename().string();
   for (;;) {
+    result.peak_kb = std::max(result.peak_kb, wrapper.empty() ? peak_kb_of(pid) : peak_kb_in_tree(pid, name));
     const pid_t done = waitpid(pid, &wstatus, WNOHANG);
     if (done == pid) break;
     if (std::chrono::steady_clock::now() > deadline) {

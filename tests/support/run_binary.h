@@ -10,10 +10,12 @@ namespace petrica::test {
 struct RunResult {
   int status = -1;      // exit status, or -1 when the process did not exit normally
   std::string err;      // what it wrote on stderr
+  long peak_kb = 0;     // the largest peak resident memory of the program seen in /proc
 };
 
 // Runs `program` with `args` in `dir`, optionally wrapped by `wrapper`
-// (for example xvfb-run); waits at most `timeout_s` seconds.
+// (for example xvfb-run); waits at most `timeout_s` seconds. While it runs,
+// the peak memory of `program` (the wrapper's child too) is read from /proc.
 RunResult run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
                       const std::filesystem::path& dir, const std::vector<std::string>& wrapper = {},
                       int timeout_s = 120);

@@ -1,3 +1,6 @@
+// Sound: effects are decoded whole and play on the mixer's channels; music
+// tracks are streamed from their files through the mixer's one music stream
+// (the game never plays two tracks at once), which loops without a gap.
 #include <algorithm>
 
 #include "platform/sdl/sdl_platform.h"
@@ -7,10 +10,11 @@ namespace {
 int mixer_volume(int volume) { return std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255; }
 }  // namespace
 
-void SdlPlatform::finish_sound(int handle, Mix_Chunk* chunk) {
+void SdlPlatform::finish_sound(int handle, Mix_Chunk* chunk, Mix_Music* music) {
   Sound& s = sounds_[handle];
   s.chunk = chunk;
-  s.state = chunk ? kLoadReady : kLoadFailed;
+  s.music = music;
+  s.state = chunk || music ? kLoadReady : kLoadFailed;
 }
 
 int SdlPlatform::load_sound(std::string_view path, int voices) {
@@ -26,11 +30,16 @@ int SdlPlatform::load_sound(std::string_view path, int voices) {
     if (rw) SDL_RWclose(rw);
     return sounds_[handle].state == kLoadFailed && !async_ ? -1 : handle;
   }
-  if (async_ && !headless_) {
-    queue_load(false, handle, local);
-    return handle;
-  }
-  finish_sound(handle, Mix_LoadWAV(local.c_str()));
+  load_now_or_later(LoadKind::sound, handle, local);
+  if (sounds_[handle].state == kLoadFailed && !async_) return -1;
+  return handle;
+}
+
+int SdlPlatform::load_music(std::string_view path) {
+  if (!audio_open_) return load_sound(path, 1);
+  const int handle = static_cast<int>(sounds_.size());
+  sounds_.push_back(Sound{});
+  load_now_or_later(LoadKind::music, handle, local_path(path));
   if (sounds_[handle].state == kLoadFailed && !async_) return -1;
   return handle;
 }
@@ -39,7 +48,8 @@ int SdlPlatform::duplicate_sound(int sound, int voices) {
   if (sound < 0 || sound >= static_cast<int>(sounds_.size())) return -1;
   Sound d;
   d.chunk = sounds_[sound].chunk;
-  d.owns_chunk = false;
+  d.music = sounds_[sound].music;
+  d.owns_data = false;
   d.voices = std::max(1, voices);
   d.state = sounds_[sound].state;
   sounds_.push_back(d);
@@ -52,10 +62,22 @@ int SdlPlatform::sound_state(int sound) {
   return sounds_[sound].state;
 }
 
+bool SdlPlatform::playing_music(const Sound& s) const {
+  return s.music && current_music_ == s.music && Mix_PlayingMusic();
+}
+
 void SdlPlatform::play_sound(int sound, PlayType type) {
   if (!audio_open_ || sound < 0 || sound >= static_cast<int>(sounds_.size())) return;
   Sound& s = sounds_[sound];
-  if (s.state != kLoadReady || !s.chunk) return;
+  if (s.state != kLoadReady) return;
+  const int loops = type == PlayType::loop ? -1 : 0;
+  if (s.music) {
+    // One voice, from the start: a track already playing starts over.
+    Mix_VolumeMusic(mixer_volume(s.volume));
+    if (Mix_PlayMusic(s.music, loops) == 0) current_music_ = s.music;
+    return;
+  }
+  if (!s.chunk) return;
   // Forget voices that have finished or were taken over by another sound.
   std::erase_if(s.channels, [&](int ch) { return !Mix_Playing(ch) || Mix_GetChunk(ch) != s.chunk; });
   if (static_cast<int>(s.channels.size()) >= s.voices) {
@@ -63,7 +85,7 @@ void SdlPlatform::play_sound(int sound, PlayType type) {
     Mix_HaltChannel(s.channels.front());
     s.channels.erase(s.channels.begin());
   }
-  const int ch = Mix_PlayChannel(-1, s.chunk, type == PlayType::loop ? -1 : 0);
+  const int ch = Mix_PlayChannel(-1, s.chunk, loops);
   if (ch < 0) return;
   Mix_Volume(ch, mixer_volume(s.volume));
   s.channels.push_back(ch);
@@ -72,6 +94,10 @@ void SdlPlatform::play_sound(int sound, PlayType type) {
 void SdlPlatform::stop_sound(int sound) {
   if (!audio_open_ || sound < 0 || sound >= static_cast<int>(sounds_.size())) return;
   Sound& s = sounds_[sound];
+  if (s.music) {
+    if (playing_music(s)) Mix_HaltMusic();
+    return;
+  }
   for (int ch : s.channels) {
     if (Mix_Playing(ch) && Mix_GetChunk(ch) == s.chunk) Mix_HaltChannel(ch);
   }
@@ -83,6 +109,10 @@ void SdlPlatform::set_sound_volume(int sound, int volume) {
   Sound& s = sounds_[sound];
   s.volume = std::clamp(volume, 0, 255);
   if (!audio_open_) return;
+  if (s.music) {
+    if (playing_music(s)) Mix_VolumeMusic(mixer_volume(s.volume));
+    return;
+  }
   for (int ch : s.channels) {
     if (Mix_Playing(ch) && Mix_GetChunk(ch) == s.chunk) Mix_Volume(ch, mixer_volume(s.volume));
   }

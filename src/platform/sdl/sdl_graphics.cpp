@@ -19,20 +19,16 @@ SdlPlatform::Image* SdlPlatform::image_at(int handle) {
   return &img;
 }
 
+// The decoded pixels live only until their texture exists.
 void SdlPlatform::finish_image(int handle, SDL_Surface* surface) {
   Image& img = images_[handle];
   if (!surface) {
     img.state = kLoadFailed;
     return;
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  img.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  img.rect = {0, 0, surface->w, surface->h};
   SDL_FreeSurface(surface);
-  if (!argb) {
-    img.state = kLoadFailed;
-    return;
-  }
-  img.surface = argb;
-  img.texture = SDL_CreateTextureFromSurface(renderer_, argb);
   if (!img.texture) {
     img.state = kLoadFailed;
     return;
@@ -40,19 +36,14 @@ void SdlPlatform::finish_image(int handle, SDL_Surface* surface) {
   // Pictures placed at fractional positions are filtered, as the game's
   // high-quality drawing intends.
   SDL_SetTextureScaleMode(img.texture, SDL_ScaleModeLinear);
-  img.rect = {0, 0, argb->w, argb->h};
   img.state = kLoadReady;
 }
 
 int SdlPlatform::load_image(std::string_view path) {
   const int handle = static_cast<int>(images_.size());
   images_.push_back(Image{});
-  const std::string local = local_path(path);
-  if (async_ && !headless_) {
-    queue_load(true, handle, local);
-    return handle;
-  }
-  finish_image(handle, IMG_Load(local.c_str()));
+  images_[handle].path = local_path(path);
+  load_now_or_later(LoadKind::image, handle, images_[handle].path);
   if (images_[handle].state == kLoadFailed && !async_) return -1;
   return handle;
 }
@@ -89,8 +80,11 @@ SDL_Texture* SdlPlatform::texture_for_draw(Image& img, int& alpha_out) {
     case BlendMode::inverse: {
       alpha_out = blend_param_;
       Image& root = img.parent >= 0 ? images_[img.parent] : img;
-      if (!root.inverted && root.surface) {
-        SDL_Surface* inv = SDL_DuplicateSurface(root.surface);
+      if (!root.inverted && !root.inverted_tried) {
+        // Only the sheets ever drawn inverted get a copy: the file is
+        // decoded again the first time.
+        root.inverted_tried = true;
+        SDL_Surface* inv = decode_image(root.path);
         if (inv) {
           SDL_LockSurface(inv);
           auto* px = static_cast<Uint32*>(inv->pixels);
@@ -129,6 +123,7 @@ void SdlPlatform::copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& d
 }
 
 void SdlPlatform::draw_image(float x, float y, int image, bool transparent) {
+  if (skip_drawing()) return;
   Image* img = image_at(image);
   if (!img) return;
   int alpha = 255;
@@ -141,6 +136,7 @@ void SdlPlatform::draw_image(float x, float y, int image, bool transparent) {
 
 void SdlPlatform::draw_image_part(float x, float y, int src_x, int src_y, int w, int h, int image,
                                   bool transparent, bool mirrored) {
+  if (skip_drawing()) return;
   Image* img = image_at(image);
   if (!img || w <= 0 || h <= 0) return;
   int alpha = 255;
@@ -154,6 +150,7 @@ void SdlPlatform::draw_image_part(float x, float y, int src_x, int src_y, int w,
 
 void SdlPlatform::draw_image_rotated(float cx, float cy, double scale, double angle, int image,
                                      bool transparent, bool mirrored) {
+  if (skip_drawing()) return;
   Image* img = image_at(image);
   if (!img) return;
   int alpha = 255;
@@ -168,6 +165,7 @@ void SdlPlatform::draw_image_rotated(float cx, float cy, double scale, double an
 }
 
 void SdlPlatform::draw_box(int x1, int y1, int x2, int y2, Color color, bool filled) {
+  if (skip_drawing()) return;
   if (x2 <= x1 || y2 <= y1) return;
   Uint8 a = 255;
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;

@@ -1,11 +1,13 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -15,10 +17,30 @@ namespace petrica {
 namespace {
 constexpr int kScreenW = 640;
 constexpr int kScreenH = 480;
+constexpr int kMmapThreshold = 128 * 1024;  // bytes
+
+// Whether the machine has a graphics device. Without one, OpenGL is drawn by
+// a software rasteriser that costs several times the CPU and memory of SDL's
+// own software renderer for a 640x480 picture, and seconds of start-up.
+bool have_graphics_device() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return false;
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform(bool headless) : headless_(headless) {
   dik_to_sdl_ = dik_to_sdl_table();
+  // Decoded pictures are large and live only until their texture exists:
+  // blocks this size and up go straight back to the system when freed,
+  // rather than the allocator raising its threshold and keeping them.
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+  // Without a window nobody sees a frame unless the run asks for its picture.
+  drawing_ = !headless;
+  if (const char* path = std::getenv("PETRICA_RUN_TIMES")) run_times_.path = path;
 }
 
 SdlPlatform::~SdlPlatform() { shutdown(); }
@@ -49,6 +71,12 @@ bool SdlPlatform::init() {
     if (!renderer_) return false;
   } else {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!have_graphics_device()) {
+      // Draw in software straight into the window's shared-memory picture;
+      // SDL_RENDER_DRIVER in the environment still chooses otherwise.
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
       return false;
     }
@@ -73,6 +101,8 @@ bool SdlPlatform::init() {
       Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
     audio_open_ = true;
     Mix_AllocateChannels(128);
+    // The MP3 decoder is set up here, once, before loader threads use it.
+    Mix_Init(MIX_INIT_MP3);
   } else if (!headless_) {
     // A machine without a sound device still plays, silently.
     std::fprintf(stderr, "petrica: no sound: %s\n", SDL_GetError());
@@ -83,31 +113,24 @@ bool SdlPlatform::init() {
 }
 
 void SdlPlatform::shutdown() {
-  {
-    std::lock_guard lock(mutex_);
-    stop_loader_ = true;
-  }
-  wake_.notify_all();
-  if (loader_.joinable()) loader_.join();
-  for (auto& job : jobs_) {
-    if (job->surface) SDL_FreeSurface(job->surface);
-    if (job->chunk) Mix_FreeChunk(job->chunk);
-  }
-  jobs_.clear();
-  queue_.clear();
+  write_run_times();
+  stop_loaders();
   for (auto& [key, t] : text_cache_) SDL_DestroyTexture(t.texture);
   text_cache_.clear();
   for (Image& img : images_) {
     if (img.inverted) SDL_DestroyTexture(img.inverted);
-    if (img.parent < 0) {
-      if (img.texture) SDL_DestroyTexture(img.texture);
-      if (img.surface) SDL_FreeSurface(img.surface);
-    }
+    if (img.parent < 0 && img.texture) SDL_DestroyTexture(img.texture);
   }
   images_.clear();
-  if (audio_open_) Mix_HaltChannel(-1);
+  if (audio_open_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+  current_music_ = nullptr;
   for (Sound& s : sounds_) {
-    if (s.owns_chunk && s.chunk) Mix_FreeChunk(s.chunk);
+    if (!s.owns_data) continue;
+    if (s.chunk) Mix_FreeChunk(s.chunk);
+    if (s.music) Mix_FreeMusic(s.music);
   }
   sounds_.clear();
   for (Font& f : fonts_) {
@@ -117,6 +140,7 @@ void SdlPlatform::shutdown() {
   fonts_.clear();
   if (default_font_.face) TTF_CloseFont(default_font_.face);
   default_font_ = {};
+  close_font_file();
   if (!initialised_) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -126,7 +150,10 @@ void SdlPlatform::shutdown() {
     offscreen_ = nullptr;
     return;
   }
-  if (audio_open_) Mix_CloseAudio();
+  if (audio_open_) {
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
   audio_open_ = false;
   if (controller_) SDL_GameControllerClose(controller_);
   controller_ = nullptr;
@@ -174,6 +201,7 @@ bool SdlPlatform::process_messages() {
 }
 
 void SdlPlatform::clear_screen() {
+  if (skip_drawing()) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
 }
@@ -199,7 +227,9 @@ SDL_Rect SdlPlatform::letterbox_rect() const {
 }
 
 void SdlPlatform::present() {
+  wait_for_load_progress();
   collect_finished_loads();
+  if (!run_times_.path.empty()) note_present();
   if (headless_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

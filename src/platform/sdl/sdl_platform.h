@@ -35,6 +35,8 @@ class SdlPlatform final : public Platform {
 
   void clear_screen() override;
   void present() override;
+  void set_picture_wanted(bool wanted) override;
+  void mark_first_counted_frame() override;
 
   int load_image(std::string_view path) override;
   int derive_image(int image, int x, int y, int w, int h) override;
@@ -53,6 +55,7 @@ class SdlPlatform final : public Platform {
   void draw_text_default(int x, int y, std::string_view text, Color color) override;
 
   int load_sound(std::string_view path, int voices) override;
+  int load_music(std::string_view path) override;
   int duplicate_sound(int sound, int voices) override;
   void play_sound(int sound, PlayType type) override;
   void stop_sound(int sound) override;
@@ -81,14 +84,16 @@ class SdlPlatform final : public Platform {
   struct Image {
     int parent = -1;  // derived images draw a rectangle of their parent
     SDL_Rect rect{};
-    SDL_Surface* surface = nullptr;  // kept for the inverted copy
+    std::string path;  // the file, read again for the inverted copy
     SDL_Texture* texture = nullptr;
     SDL_Texture* inverted = nullptr;  // made on first use of the inverse blend
+    bool inverted_tried = false;
     int state = kLoadPending;
   };
   struct Sound {
-    Mix_Chunk* chunk = nullptr;
-    bool owns_chunk = true;
+    Mix_Chunk* chunk = nullptr;  // an effect, decoded whole
+    Mix_Music* music = nullptr;  // a music track, streamed from its file
+    bool owns_data = true;
     int voices = 1;
     int volume = 255;
     int state = kLoadPending;
@@ -99,18 +104,41 @@ class SdlPlatform final : public Platform {
     TTF_Font* edge = nullptr;  // the same face with an outline, for the black edge
     bool antialiased = false;
   };
+  // The font file, mapped once and shared by every size and style.
+  struct FontFile {
+    std::string path;
+    bool looked_up = false;
+    void* bytes = nullptr;
+    size_t size = 0;
+  };
+  // Figures of the run for the whole-program benchmark, written at shutdown
+  // to the file named by PETRICA_RUN_TIMES: when the first picture and the
+  // first counted frame were shown, and the process time the counted frames took.
+  struct RunTimes {
+    std::string path;
+    bool counting = false;
+    long long first_present_ns = -1;
+    long long first_present_cpu_ns = -1;
+    long long first_counted_ns = -1;
+    long long first_counted_cpu_ns = -1;
+    long long last_present_ns = -1;
+    long long last_cpu_ns = -1;
+    long counted_presents = 0;
+  };
   struct CachedText {
     SDL_Texture* texture = nullptr;
     int w = 0;
     int h = 0;
   };
-  // A file read and decoded by the loader thread, finished on the game thread.
+  // A file read and decoded by a loader thread, finished on the game thread.
+  enum class LoadKind { image, sound, music };
   struct LoadJob {
-    bool is_image = true;
+    LoadKind kind = LoadKind::image;
     int handle = 0;
     std::string path;
     SDL_Surface* surface = nullptr;
     Mix_Chunk* chunk = nullptr;
+    Mix_Music* music = nullptr;
     bool done = false;
   };
 
@@ -120,15 +148,27 @@ class SdlPlatform final : public Platform {
   void prepare_texture(SDL_Texture* tex, bool transparent);
   void copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle_deg,
             const SDL_FPoint* centre, bool mirrored);
+  bool skip_drawing() const { return !drawing_; }
   // Loading helpers.
+  static SDL_Surface* decode_image(const std::string& path);
+  static void decode(LoadJob& job);
   void finish_image(int handle, SDL_Surface* surface);
-  void finish_sound(int handle, Mix_Chunk* chunk);
-  void queue_load(bool is_image, int handle, const std::string& path);
+  void finish_sound(int handle, Mix_Chunk* chunk, Mix_Music* music);
+  void load_now_or_later(LoadKind kind, int handle, const std::string& path);
   void loader_main();
   void collect_finished_loads();
+  void wait_for_load_progress();
+  void stop_loaders();
+  // Sound helpers.
+  bool playing_music(const Sound& s) const;
+  // Run figures.
+  void note_present();
+  void write_run_times();
   // Text helpers.
   const CachedText* text_texture(std::string_view text, Color color, int font);
   std::string find_font_file(std::string_view face);
+  TTF_Font* open_font(std::string_view face, int size);
+  void close_font_file();
   // Window helpers.
   SDL_Rect letterbox_rect() const;
   void open_controller();
@@ -145,6 +185,7 @@ class SdlPlatform final : public Platform {
   SDL_Surface* offscreen_ = nullptr;  // the 640x480 picture, headless mode
   bool audio_open_ = false;
   SDL_GameController* controller_ = nullptr;
+  bool drawing_ = true;  // false while a run without a window draws frames nobody sees
 
   BlendMode blend_ = BlendMode::none;
   int blend_param_ = 255;
@@ -155,6 +196,10 @@ class SdlPlatform final : public Platform {
   std::vector<Font> fonts_;
   Font default_font_;
   std::unordered_map<std::string, CachedText> text_cache_;
+  std::string text_key_;  // reused for every lookup, so drawing text allocates nothing
+  FontFile font_file_;
+  Mix_Music* current_music_ = nullptr;  // the track the music stream plays
+  RunTimes run_times_;
 
   std::array<int, 256> dik_to_sdl_{};
   int virtual_ms_ = 0;
@@ -162,10 +207,12 @@ class SdlPlatform final : public Platform {
   // Asynchronous loading.
   bool async_ = false;
   std::vector<std::unique_ptr<LoadJob>> jobs_;  // issued, not yet finished
-  std::deque<LoadJob*> queue_;                  // waiting for the loader thread
+  std::deque<LoadJob*> queue_;                  // waiting for a loader thread
   std::mutex mutex_;
-  std::condition_variable wake_;
-  std::thread loader_;
+  std::condition_variable wake_;      // work for the loader threads
+  std::condition_variable progress_;  // a load has finished
+  int finished_ = 0;                  // loads finished and not yet collected
+  std::vector<std::thread> loaders_;
   bool stop_loader_ = false;
 };
 

@@ -1,4 +1,10 @@
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
 
 #include "platform/sdl/sdl_platform.h"
 
@@ -33,17 +39,44 @@ std::string SdlPlatform::find_font_file(std::string_view face) {
   return file;
 }
 
+// Every font the game asks for is the same face: its file is looked up once,
+// mapped into memory once, and each size and style reads from that mapping.
+TTF_Font* SdlPlatform::open_font(std::string_view face, int size) {
+  FontFile& ff = font_file_;
+  if (!ff.looked_up) {
+    ff.looked_up = true;
+    ff.path = find_font_file(face);
+    const int fd = ff.path.empty() ? -1 : open(ff.path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* bytes = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (bytes != MAP_FAILED) {
+        ff.bytes = bytes;
+        ff.size = static_cast<size_t>(st.st_size);
+      }
+    }
+    if (fd >= 0) close(fd);
+  }
+  if (!ff.bytes) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(ff.bytes, static_cast<int>(ff.size));
+  return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+}
+
+void SdlPlatform::close_font_file() {
+  if (font_file_.bytes) munmap(font_file_.bytes, font_file_.size);
+  font_file_ = {};
+}
+
 int SdlPlatform::create_font(std::string_view face, int size, int /*thickness*/, int style) {
-  const std::string file = find_font_file(face);
   Font f;
-  if (!file.empty()) {
-    f.face = TTF_OpenFont(file.c_str(), size);
-    f.edge = TTF_OpenFont(file.c_str(), size);
+  f.face = open_font(face, size);
+  if (f.face) {
+    f.edge = open_font(face, size);
     if (f.edge) TTF_SetFontOutline(f.edge, 1);
   }
   f.antialiased = style == kFontEdgedAntialiased;
-  if (!default_font_.face && !file.empty()) {
-    default_font_.face = TTF_OpenFont(file.c_str(), kDefaultFontSize);
+  if (!default_font_.face && f.face) {
+    default_font_.face = open_font(face, kDefaultFontSize);
     default_font_.antialiased = true;
   }
   fonts_.push_back(f);
@@ -59,8 +92,15 @@ const SdlPlatform::CachedText* SdlPlatform::text_texture(std::string_view text, 
     f = &fonts_[font];
   }
   if (!f || !f->face || text.empty()) return nullptr;
-  std::string key = std::to_string(font) + ':' + std::to_string(color.r) + ',' +
-                    std::to_string(color.g) + ',' + std::to_string(color.b) + ':';
+  // The key: font, colour and text, built in a reused buffer.
+  std::string& key = text_key_;
+  key.clear();
+  char number[16];
+  for (int part : {font, int{color.r}, int{color.g}, int{color.b}}) {
+    const auto end = std::to_chars(number, number + sizeof number, part).ptr;
+    key.append(number, end);
+    key += ':';
+  }
   key.append(text);
   if (auto it = text_cache_.find(key); it != text_cache_.end()) return &it->second;
   if (text_cache_.size() >= kTextCacheLimit) {
@@ -98,10 +138,11 @@ const SdlPlatform::CachedText* SdlPlatform::text_texture(std::string_view text, 
   t.h = out->h;
   SDL_FreeSurface(out);
   if (!t.texture) return nullptr;
-  return &text_cache_.emplace(std::move(key), t).first->second;
+  return &text_cache_.emplace(key, t).first->second;
 }
 
 void SdlPlatform::draw_text(int x, int y, std::string_view text, Color color, int font) {
+  if (skip_drawing()) return;
   const CachedText* t = text_texture(text, color, font);
   if (!t) return;
   const bool edged = font >= 0 && fonts_[font].edge;
@@ -118,15 +159,16 @@ int SdlPlatform::text_width(std::string_view text, int font) {
   if (font < 0 || font >= static_cast<int>(fonts_.size()) || !fonts_[font].face) return 0;
   int w = 0;
   int h = 0;
-  const std::string str(text);
+  std::string& str = text_key_;
+  str.assign(text);
   if (TTF_SizeUTF8(fonts_[font].face, str.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
 void SdlPlatform::draw_text_default(int x, int y, std::string_view text, Color color) {
+  if (skip_drawing()) return;
   if (!default_font_.face) {
-    const std::string file = find_font_file("sans");
-    if (!file.empty()) default_font_.face = TTF_OpenFont(file.c_str(), kDefaultFontSize);
+    default_font_.face = open_font("sans", kDefaultFontSize);
     default_font_.antialiased = true;
   }
   draw_text(x, y, text, color, -2);

@@ -1,0 +1,61 @@
+// Which frames are drawn without a window, and the figures of a run that the
+// whole-program benchmark reads.
+#include <time.h>
+
+#include <cstdio>
+
+#include "platform/sdl/sdl_platform.h"
+
+namespace petrica {
+namespace {
+
+long long clock_ns(clockid_t clock) {
+  timespec ts{};
+  clock_gettime(clock, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+}  // namespace
+
+void SdlPlatform::set_picture_wanted(bool wanted) {
+  // A window shows every frame; without one only the pictures asked for are drawn.
+  if (headless_) drawing_ = wanted;
+}
+
+void SdlPlatform::mark_first_counted_frame() { run_times_.counting = true; }
+
+void SdlPlatform::note_present() {
+  RunTimes& t = run_times_;
+  const long long now = clock_ns(CLOCK_MONOTONIC);
+  if (t.first_present_ns < 0) {
+    t.first_present_ns = now;
+    t.first_present_cpu_ns = clock_ns(CLOCK_PROCESS_CPUTIME_ID);
+  }
+  if (!t.counting) return;
+  t.last_present_ns = now;
+  t.last_cpu_ns = clock_ns(CLOCK_PROCESS_CPUTIME_ID);
+  if (t.first_counted_ns < 0) {
+    t.first_counted_ns = t.last_present_ns;
+    t.first_counted_cpu_ns = t.last_cpu_ns;
+  }
+  t.counted_presents += 1;
+}
+
+// One "name value" line each; times on the monotonic clock in nanoseconds.
+void SdlPlatform::write_run_times() {
+  RunTimes& t = run_times_;
+  if (t.path.empty()) return;
+  if (std::FILE* f = std::fopen(t.path.c_str(), "w")) {
+    std::fprintf(f, "first_present_ns %lld\n", t.first_present_ns);
+    std::fprintf(f, "first_present_cpu_ns %lld\n", t.first_present_cpu_ns);
+    std::fprintf(f, "first_counted_ns %lld\n", t.first_counted_ns);
+    std::fprintf(f, "first_counted_cpu_ns %lld\n", t.first_counted_cpu_ns);
+    std::fprintf(f, "last_present_ns %lld\n", t.last_present_ns);
+    std::fprintf(f, "last_cpu_ns %lld\n", t.last_cpu_ns);
+    std::fprintf(f, "counted_presents %ld\n", t.counted_presents);
+    std::fclose(f);
+  }
+  t.path.clear();
+}
+
+}  // namespace petrica
