@@ -164,6 +164,22 @@ struct HammerThrowers : EnemyTable<HammerThrower> {
   std::array<HammerSlots, kEnemyCapacity> hammers{};
 };
 
+// The walkers by position, so that each walker meets only the walkers near
+// it: buckets of 64x64-pixel squares, rebuilt every frame and kept up to date
+// as walkers move.
+struct WalkerGrid {
+  static constexpr int kBuckets = 4096;  // a power of two
+  std::array<int, kBuckets> head{};             // first record of each bucket, -1 for none
+  std::array<int, kEnemyCapacity> next{};       // the next record in the same bucket
+  std::array<int, kEnemyCapacity> prev{};
+  std::array<int, kEnemyCapacity> bucket{};     // the bucket each record is in
+  std::array<int, kEnemyCapacity> candidates{};  // scratch for one walker's neighbours
+};
+
+struct ShellWalkers : EnemyTable<ShellWalker> {
+  WalkerGrid grid;
+};
+
 // The bolts of floater i are bolts[i].
 struct BurstFloaters : EnemyTable<BurstFloater> {
   std::array<BoltSlots, kEnemyCapacity> bolts{};
@@ -172,7 +188,7 @@ struct BurstFloaters : EnemyTable<BurstFloater> {
 struct Enemies {
   EnemyTable<Patroller> patrollers;                    // kind 1
   HammerThrowers hammer_throwers;                      // kind 2
-  EnemyTable<ShellWalker> shell_walkers;               // kind 3
+  ShellWalkers shell_walkers;                          // kind 3
   EnemyTable<BurnablePatroller> burnable_patrollers;   // kind 4
   EnemyTable<Patroller> binders;                       // kind 5
   EnemyTable<CurseFloater> curse_floaters;             // kind 6

@@ -5,6 +5,7 @@
 // into four pieces and leaves a blue star.
 #include "game/enemies/enemies.h"
 #include "game/enemies/enemy_steps.h"
+#include "game/enemies/walker_grid.h"
 #include "game/pickups.h"
 
 namespace petrica {
@@ -137,10 +138,11 @@ void strike(ShellWalker& j, ShellWalker& k) {
   if (slides(j) && k.state == shell_resting) k.bounces = kStruck;
 }
 
-void meet_others(EnemyTable<ShellWalker>& t, int j) {
+// Every other walker in table order; only those near can turn or strike it.
+void meet_others(ShellWalkers& t, int j) {
   ShellWalker& e = t.records[j];
   if (e.state == shell_breaking) return;
-  for (int k = 0; k < t.count; ++k) {
+  for (const int k : walkers_near(t, e.x, e.y)) {
     ShellWalker& other = t.records[k];
     if (k == j || other.alive != 1) continue;
     turn_away(e, other);
@@ -196,9 +198,12 @@ void fly_pieces(Game& game, ShellWalker& e) {
   e.alive = -1;
 }
 
-void update_one(Game& game, EnemyTable<ShellWalker>& t, int j) {
+void update_one(Game& game, ShellWalkers& t, int j) {
   ShellWalker& e = t.records[j];
-  if (e.state != shell_breaking) meet_terrain(game, e);
+  if (e.state != shell_breaking) {
+    meet_terrain(game, e);
+    move_in_walker_grid(t, j);
+  }
   meet_player(game, e);
   meet_others(t, j);
   if (e.bounces >= kBreakBounces && e.state != shell_breaking) break_shell(game, e);
@@ -213,7 +218,8 @@ void update_one(Game& game, EnemyTable<ShellWalker>& t, int j) {
 }  // namespace
 
 void update_shell_walkers(Game& game) {
-  EnemyTable<ShellWalker>& t = game.enemies.shell_walkers;
+  ShellWalkers& t = game.enemies.shell_walkers;
+  fill_walker_grid(t);
   for (int j = 0; j < t.count; ++j) {
     if (t.records[j].alive == 1) update_one(game, t, j);
   }
