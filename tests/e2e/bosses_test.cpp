@@ -99,6 +99,7 @@ struct Fight {
 
 const Fight kFights[] = {
     {"GiantMole", "mole", "boss1_state", 5, "map115.fmf", mole_arena, 3000, "boss_bar_fraction", 0.5f, false, -1},
+    {"GiantUrchin", "urchin", "boss2_state", 10, "map125.fmf", urchin_arena, 1400, "phase", 1, true, 9},
     {"GiantBoar", "boar", "boss3_state", 15, "map135.fmf", boar_arena, 1600, "mode", 8, true, 20},
 };
 
