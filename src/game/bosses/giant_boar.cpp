@@ -108,6 +108,9 @@ void update_giant_boar(Game& game) {
   step_mode(game, b);
   if (game.bosses.boss3_state == kBossBeaten) return;
 
+  // Quirk: the floor catches the boar only a frame after it sank below, so
+  // a charging boar sits 0.05 px low on every other frame; a hop that starts
+  // on such a frame lands at once.
   b.vy += kGravity;
   if (b.mode < kDying && screen_y(game, b) > kFloor) {
     land(game, b);
