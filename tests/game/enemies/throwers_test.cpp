@@ -41,9 +41,10 @@ TEST_P(ThrowerRange, ThrowsAfterSeventySixFramesOnlyWithinTwoHundredFifty) {
   EXPECT_FLOAT_EQ(h[0].vy, vy);
   EXPECT_FLOAT_EQ(h[0].x, 320 + vx);
   EXPECT_FLOAT_EQ(h[0].y, 320 + vy);
-  EXPECT_EQ(h[1].active, 0);
-  s.steps(76);
-  EXPECT_EQ(h[1].active, 1);
+  s.steps(75);
+  EXPECT_EQ(s.g.enemies.hammer_throwers.records[0].throw_timer, 75);
+  s.step();  // the next throw, 76 frames on
+  EXPECT_EQ(s.g.enemies.hammer_throwers.records[0].throw_timer, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, ThrowerRange,
