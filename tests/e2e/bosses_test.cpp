@@ -142,7 +142,9 @@ TEST_P(BossStage, OnEasyAScriptBeatsTheBossAndTheNextStageStarts) {
   EXPECT_EQ(cleared, beaten);  // the beaten flag clears the stage in the same frame
   EXPECT_GT(next, cleared);
   EXPECT_EQ(test::read_bytes(dir.path() / "save.dat")[10], k.stage + 1);
-  if (std::string(k.record) != "mole") EXPECT_EQ(field(trace[woke], "", "camera_follow"), "0");
+  if (std::string(k.record) != "mole") {
+    EXPECT_EQ(field(trace[woke], "", "camera_follow"), "0");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossStage, ::testing::ValuesIn(kFights),

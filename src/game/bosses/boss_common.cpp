@@ -56,10 +56,10 @@ void set_flash_blend(Game& game, int flash, int flash_timer) {
   }
 }
 
-void draw_boss_part(Game& game, float world_x, float world_y, int src_x, int src_y, int w, int h, Texture texture,
-                    bool mirrored) {
+void draw_boss_part(Game& game, float world_x, float world_y, int src_x, int src_y, int w, int h,
+                    Texture texture) {
   const ScreenPoint s = screen_position(game, world_x, world_y);
-  game.platform.draw_image_part(s.x, s.y, src_x, src_y, w, h, game.assets.tex(texture), true, mirrored);
+  game.platform.draw_image_part(s.x, s.y, src_x, src_y, w, h, game.assets.tex(texture), true, false);
 }
 
 void draw_boss_spinning(Game& game, float world_x, float world_y, double scale, double angle, int image) {

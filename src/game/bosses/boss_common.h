@@ -33,7 +33,7 @@ void set_flash_blend(Game& game, int flash, int flash_timer);
 
 // A rectangle of a texture with its top-left at a world position.
 void draw_boss_part(Game& game, float world_x, float world_y, int src_x, int src_y, int w, int h,
-                    Texture texture, bool mirrored = false);
+                    Texture texture);
 // A picture centred on a world position, scaled and rotated.
 void draw_boss_spinning(Game& game, float world_x, float world_y, double scale, double angle, int image);
 

@@ -229,7 +229,9 @@ TEST_P(Stomps, TheFlashBlinksInvertedOnTwoFramesOutOfFour) {
     const auto body = a.draws_of(tex[k.boss]);
     ASSERT_FALSE(body.empty());
     EXPECT_EQ(body.back().blend == BlendMode::inverse, want) << *timer[k.boss];
-    if (want) EXPECT_EQ(body.back().blend_param, 127);
+    if (want) {
+      EXPECT_EQ(body.back().blend_param, 127);
+    }
   }
   EXPECT_EQ(*flash[k.boss], 0);
 }

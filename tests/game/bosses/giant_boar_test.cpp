@@ -42,7 +42,9 @@ TEST(GiantBoar, AwakeItHopsExactlyThreeTimesAndThenChargesLeft) {
     if (a.b.mode != modes.back()) {
       modes.push_back(a.b.mode);
       ++landings;
-      if (a.b.mode != 6) EXPECT_FLOAT_EQ(a.b.vy, -11.2f);  // the next hop starts on the landing frame
+      if (a.b.mode != 6) {  // the next hop starts on the landing frame
+        EXPECT_FLOAT_EQ(a.b.vy, -11.2f);
+      }
     }
   }
   EXPECT_EQ(modes, (std::vector<int>{1, 3, 5, 6}));

@@ -41,8 +41,12 @@ TEST(BossTrace, EachBossWritesItsOwnRecord) {
                            R"("boar":{"mode":-1,"x":320,"y":384,"vx":0,"vy":0,"boss_hp":900,)",
                            R"("witch":{"mode":-1,"x":320,"y":384,"boss_hp":2000,)"};
     EXPECT_NE(line.find(names[b]), std::string::npos) << line;
-    if (b == 1) EXPECT_NE(line.find(R"("spines":[{"index":0,)"), std::string::npos);
-    if (b == 3) EXPECT_NE(line.find(R"("orbs":[{"index":19,)"), std::string::npos);
+    if (b == 1) {
+      EXPECT_NE(line.find(R"("spines":[{"index":0,)"), std::string::npos);
+    }
+    if (b == 3) {
+      EXPECT_NE(line.find(R"("orbs":[{"index":19,)"), std::string::npos);
+    }
   }
 }
 
