@@ -58,10 +58,11 @@ TEST(ObjectsTogether, ABrokenShellLeavesABlueStarWorthTwentyStars) {
   ASSERT_EQ(s.g.pickups.blue_star_count, 1);
   const BlueStar& star = s.g.pickups.blue_stars[0];
   EXPECT_EQ(star.x, static_cast<float>(walker.x));
-  // Walk to where it lies and take it.
+  // Hop over the wall to where it lies and take it.
   const int stars_before = s.g.progress.stars[0];
   for (int i = 0; i < 300 && star.active == 1; ++i) {
     s.p.held_keys = {s.player().x < star.x ? key::kRight : key::kLeft};
+    if (i % 40 < 20) s.p.held_keys.insert(key::kZ);
     s.play_frame();
   }
   EXPECT_EQ(star.active, 0);
