@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
   const petrica::SaveFolder save = petrica::prepare_save_folder(petrica::save_search_of_process(exe_dir));
   // Without a folder the first read of the save ends the game with its message.
   if (!save.error.empty()) std::fprintf(stderr, "petrica: %s\n", save.error.c_str());
+  // The window's size and the scaling choice are kept beside the save.
+  if (save.error.empty() && !cl.headless) platform.set_settings_file((save.folder / "display.txt").string());
   if (script) platform.set_input_script(&*script);
   auto game = std::make_unique<petrica::Game>(platform, cl);
   game->save_path = save.save_file.string();

@@ -27,7 +27,7 @@ void paint_icon(cairo_t* cr, double size) {
   art::fill_vertical_gradient(cr, 2, 62, kSkyTop, kSkyBottom);
   // A star in the sky, the thing the hero collects.
   cairo_save(cr);
-  cairo_translate(cr, 46, 16);
+  cairo_translate(cr, 15, 17);
   cairo_move_to(cr, 0, -7);
   for (int i = 1; i < 10; ++i) {
     const double a = -M_PI / 2 + i * M_PI / 5;
