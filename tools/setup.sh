@@ -9,7 +9,7 @@ packages=(
   libfontconfig-dev libcairo2-dev libmp3lame-dev
   fonts-ipafont-gothic fonts-ipaexfont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox
   desktop-file-utils appstream
 )
 

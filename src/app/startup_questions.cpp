@@ -19,6 +19,7 @@ constexpr int kFirstLineY = 140;  // px
 constexpr int kLineStep = 32;     // px between the question's lines
 constexpr int kFirstItemY = 280;  // px
 constexpr int kItemStep = 40;     // px between the answers
+constexpr const char* kUnanswered = "入力スクリプトが起動時の質問に答えませんでした。";
 
 struct Answers {
   bool up = false;
@@ -71,8 +72,13 @@ int choose(Game& game, QuestionScreens& q, std::string_view text, const char* co
     }
     take_screenshots(game, q.frame);
     end_frame(game);
-    if (q.frame < -1) q.frame += 1;  // a long wait stays on the last start-up frame
     if (a.confirm) return cursor;
+    if (q.frame < -1) {
+      q.frame += 1;  // a long wait stays on the last start-up frame
+    } else if (game.command_line.headless) {
+      // Nobody else can answer a headless run: its script missed the question.
+      fatal_error(kUnanswered);
+    }
   }
 }
 

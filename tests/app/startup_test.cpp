@@ -141,6 +141,22 @@ TEST(Startup, AConfirmHeldFromBeforeTheWindowOpenedAnswersNothing) {
   EXPECT_EQ(p.presents, 30);
 }
 
+TEST(Startup, AHeadlessScriptThatNeverAnswersEndsTheGame) {
+  test::FakePlatform p;
+  const InputScript script = presses({"DOWN"});
+  p.set_input_script(&script);
+  CommandLine cl;
+  cl.headless = true;
+  auto game_ptr = std::make_unique<Game>(p, std::move(cl));
+  try {
+    run_startup(*game_ptr);
+    FAIL();
+  } catch (const GameExit& e) {
+    EXPECT_EQ(e.status(), kExitFatal);
+  }
+  EXPECT_EQ(p.presents, -kFirstStartupFrame);
+}
+
 TEST(Startup, EscDuringAQuestionEndsTheGameNormally) {
   test::FakePlatform p;
   const InputScript script = presses({"ESC"});
