@@ -4,8 +4,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run test bench install clean
 
 all: build
 
@@ -26,6 +27,10 @@ test: build
 
 bench: build
 	cd $(BUILD) && ./bench/petrica_bench && ./bench/petrica_whole_program
+
+# make install PREFIX=/opt/petrica (default /usr/local; DESTDIR is honoured)
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

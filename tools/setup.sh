@@ -9,7 +9,8 @@ packages=(
   libfontconfig-dev libcairo2-dev libmp3lame-dev
   fonts-ipafont-gothic fonts-ipaexfont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  xvfb xauth
+  xvfb xauth xdotool openbox
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/input_script.h"
+
 namespace petrica {
 namespace {
 
@@ -61,7 +63,7 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
       if (!value(v)) return "--screenshot needs FRAME:FILE";
       const auto colon = v.find(':');
       auto n = colon == std::string::npos ? std::nullopt : parse_number(v.substr(0, colon));
-      if (!n || *n < 0 || colon + 1 >= v.size()) {
+      if (!n || *n < kFirstStartupFrame || colon + 1 >= v.size()) {
         return "--screenshot needs FRAME:FILE, not \"" + v + "\"";
       }
       cl.screenshots.push_back({static_cast<int>(*n), v.substr(colon + 1)});
@@ -73,8 +75,9 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
   }
   if (cl.stage && !cl.difficulty) return "--stage needs --difficulty as well";
   if (cl.difficulty && !cl.stage) return "--difficulty needs --stage as well";
-  if (cl.headless && (!cl.input_mode || !cl.fullscreen)) {
-    return "--headless needs --keyboard or --controller, and --windowed or --fullscreen";
+  if (cl.headless && cl.input_file.empty() && (!cl.input_mode || !cl.fullscreen)) {
+    return "--headless needs --keyboard or --controller, and --windowed or --fullscreen "
+           "(or an --input script that answers the questions)";
   }
   return cl;
 }

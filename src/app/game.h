@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/frame_clock.h"
@@ -47,6 +48,7 @@ struct Game {
   Platform& platform;
   CommandLine command_line;
   RunHarness harness;
+  std::string save_path = "save.dat";  // main() puts it in the player's save folder
 
   InputMode input_mode = InputMode::keyboard;
   int pad_bits = 0;

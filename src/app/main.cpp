@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/game.h"
 #include "app/game_exit.h"
 #include "app/game_flow.h"
+#include "app/version.h"
 #include "platform/input_script.h"
 #include "platform/sdl/sdl_platform.h"
+#include "save/save_location.h"
 
 namespace {
 
@@ -24,15 +27,15 @@ int usage_error(const std::string& message) {
   return kBadUsage;
 }
 
-// The game reads Data/ and writes save.dat in its working directory. Started
-// from elsewhere, it moves to the folder it was installed in.
-void find_game_folder() {
-  namespace fs = std::filesystem;
+// Enters the folder that holds the game's Data/ (the game names its files
+// relative to it). On failure the message names every place tried.
+bool enter_data_folder(const std::filesystem::path& exe_dir, std::string& message) {
+  const petrica::DataFolder data = petrica::find_data_folder(petrica::data_search_of_process(exe_dir));
   std::error_code ec;
-  if (fs::is_directory("Data", ec)) return;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return;
-  if (fs::is_directory(exe.parent_path() / "Data", ec)) fs::current_path(exe.parent_path(), ec);
+  if (data.found) std::filesystem::current_path(*data.found, ec);
+  if (data.found && !ec) return true;
+  message = petrica::missing_data_message(data.tried);
+  return false;
 }
 
 petrica::FilePtr open_output(const std::string& path) {
@@ -71,11 +74,23 @@ int main(int argc, char** argv) {
   }
   // Screenshots are named relative to where the player started the game.
   for (auto& shot : cl.screenshots) shot.file = std::filesystem::absolute(shot.file).string();
-  find_game_folder();
 
   petrica::SdlPlatform platform(cl.headless);
+  platform.set_window_title(petrica::kWindowTitle);
+  const std::filesystem::path exe_dir = petrica::executable_dir();
+  std::string message;
+  if (!enter_data_folder(exe_dir, message)) {
+    platform.message_box(message, petrica::kBoxError);
+    return petrica::kExitFatal;
+  }
+  const petrica::SaveFolder save = petrica::prepare_save_folder(petrica::save_search_of_process(exe_dir));
+  // Without a folder the first read of the save ends the game with its message.
+  if (!save.error.empty()) std::fprintf(stderr, "petrica: %s\n", save.error.c_str());
+  // The window's size and the scaling choice are kept beside the save.
+  if (save.error.empty() && !cl.headless) platform.set_settings_file((save.folder / "display.txt").string());
   if (script) platform.set_input_script(&*script);
   auto game = std::make_unique<petrica::Game>(platform, cl);
+  game->save_path = save.save_file.string();
   game->harness.frame_limit = cl.frames ? *cl.frames : -1;
   game->harness.screenshots = cl.screenshots;
   game->harness.trace = std::move(trace);

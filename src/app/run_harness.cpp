@@ -28,14 +28,16 @@ void start_frame_count(Game& game) {
   game.platform.set_picture_wanted(screenshot_at(game.harness, 0));
 }
 
-void harness_before_present(Game& game) {
-  RunHarness& h = game.harness;
-  if (h.frame < 0) return;
-  for (const ScreenshotRequest& s : h.screenshots) {
-    if (s.frame == h.frame && !game.platform.save_screenshot(s.file)) {
+void take_screenshots(Game& game, int frame) {
+  for (const ScreenshotRequest& s : game.harness.screenshots) {
+    if (s.frame == frame && !game.platform.save_screenshot(s.file)) {
       std::fprintf(stderr, "petrica: cannot write the screenshot %s\n", s.file.c_str());
     }
   }
+}
+
+void harness_before_present(Game& game) {
+  if (game.harness.frame >= 0) take_screenshots(game, game.harness.frame);
 }
 
 namespace {

@@ -34,6 +34,8 @@ struct RunHarness {
 
 // Starts counting frames: the next presented frame is frame 0.
 void start_frame_count(Game& game);
+// The screenshots asked for at this frame number (start-up frames are negative).
+void take_screenshots(Game& game, int frame);
 // Before the present: the screenshot of this frame, if one was asked for.
 void harness_before_present(Game& game);
 // After the present: trace and recording lines, the next frame's input, the frame limit.

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/game_exit.h"
+#include "app/startup_questions.h"
 #include "app/version.h"
 
 namespace petrica {
@@ -18,11 +19,10 @@ constexpr const char* kFullscreenFailed = "フルスクリーンモードの切�
 constexpr const char* kFontFace = "Meiryo";
 constexpr int kFontThickness = 9;
 
-void choose_input_mode(Game& game) {
+void choose_input_mode(Game& game, QuestionScreens& q) {
   Platform& p = game.platform;
-  const bool keyboard = game.command_line.input_mode
-                            ? *game.command_line.input_mode == 0
-                            : p.message_box(kAskControl, kBoxQuestion) == kAnswerYes;
+  const bool keyboard = game.command_line.input_mode ? *game.command_line.input_mode == 0
+                                                     : ask_in_window(game, q, kAskControl);
   if (keyboard) {
     game.input_mode = InputMode::keyboard;
     return;
@@ -30,21 +30,16 @@ void choose_input_mode(Game& game) {
   game.input_mode = InputMode::controller;
   if (p.joypad_count() >= 1) game.pad_bits = p.joypad_bits();
   if (p.joypad_count() == 0) {
-    p.message_box(kNoController, kBoxError);
+    notify_in_window(game, q, kNoController);
     game.input_mode = InputMode::keyboard;
   }
 }
 
-void choose_screen_mode(Game& game) {
+void choose_screen_mode(Game& game, QuestionScreens& q) {
   Platform& p = game.platform;
-  const bool fullscreen = game.command_line.fullscreen
-                              ? *game.command_line.fullscreen
-                              : p.message_box(kAskFullscreen, kBoxQuestion) == kAnswerYes;
-  p.set_window_visible(true);
-  if (fullscreen && p.set_fullscreen(true) != 0) {
-    p.message_box(kFullscreenFailed, kBoxError);
-    p.set_window_visible(true);
-  }
+  const bool fullscreen = game.command_line.fullscreen ? *game.command_line.fullscreen
+                                                       : ask_in_window(game, q, kAskFullscreen);
+  if (fullscreen && p.set_fullscreen(true) != 0) notify_in_window(game, q, kFullscreenFailed);
 }
 
 void create_fonts(Game& game) {
@@ -73,12 +68,15 @@ void create_fonts(Game& game) {
 void run_startup(Game& game) {
   Platform& p = game.platform;
   p.set_window_title(kWindowTitle);
-  p.set_window_visible(false);
+  // The questions are asked inside the window, so it shows from the start;
+  // the fonts come first because the questions are written with them.
+  p.set_window_visible(true);
   if (!p.init()) fatal_error(kInitFailed);
-  choose_input_mode(game);
-  choose_screen_mode(game);
-  game.options.high_quality = 1;
   create_fonts(game);
+  QuestionScreens q = start_question_screens();
+  choose_input_mode(game, q);
+  choose_screen_mode(game, q);
+  game.options.high_quality = 1;
   game.difficulty = 0;
 }
 

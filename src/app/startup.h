@@ -4,8 +4,9 @@ namespace petrica {
 
 struct Game;
 
-// Start-up: the window, the two questions (unless the command line answered
-// them), the fonts. Ends the game if the machine cannot run it.
+// Start-up: the window, the fonts, and the two questions asked in the window
+// (unless the command line answered them). Ends the game if the machine
+// cannot run it.
 void run_startup(Game& game);
 
 }  // namespace petrica

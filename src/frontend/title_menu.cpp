@@ -197,6 +197,8 @@ void options_page(Game& game) {
       m.menu_page = kPageTitle;
       m.menu_cursor = 2;
   }
+  // A changed option is kept at once, not only when a stage is next cleared.
+  if (m.menu_page == kPageOptions) write_save(game);
   // After the toggle: switching sound effects off is silent, on is heard.
   play_se(game, Sound::select2);
 }

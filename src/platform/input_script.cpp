@@ -74,7 +74,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     if (!(words >> word)) continue;
     int frame = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), frame);
-    if (ec != std::errc() || end != word.data() + word.size() || frame < 0) {
+    if (ec != std::errc() || end != word.data() + word.size() || frame < kFirstStartupFrame) {
       return fail("expected a frame number, found \"" + word + "\"");
     }
     if (!script.entries_.empty() && frame <= script.entries_.back().frame) {

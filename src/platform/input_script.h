@@ -11,6 +11,10 @@
 
 namespace petrica {
 
+// Frames before 0 belong to the start-up questions asked in the window; the
+// first of them is this one.
+inline constexpr int kFirstStartupFrame = -1000;
+
 // One frame's held inputs: the named keys as scan codes, joypad 1 as bits.
 struct HeldInputs {
   std::vector<int> keys;  // scan codes, in the order of the names table

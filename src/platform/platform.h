@@ -111,7 +111,10 @@ class Platform {
   virtual bool open_document(std::string_view path) = 0;
   virtual bool save_screenshot(std::string_view png_path) = 0;
 
-  // --- Input. A script, when set, replaces the devices entirely.
+  // --- Input. A script, when set, replaces the devices entirely. Without
+  // one, the keyboard and joypad 1 each answer for the other as well (the
+  // arrows as the d-pad, Z and Enter as button 1, Tab as buttons 8 and 2,
+  // T as button 5), so both work in either input mode.
   bool key_down(int scan_code);
   int joypad_count();
   int joypad_bits();

@@ -31,8 +31,8 @@ std::array<int*, 13> fields(Game& g) {
 bool is_signed_field(int i) { return i >= 3 && i <= 8; }  // hit points and stars
 
 // Writes the whole file beside save.dat, then puts it in its place.
-bool replace_save_file(const std::vector<uint8_t>& bytes) {
-  const std::string temp = std::string(kSaveFileName) + ".new";
+bool replace_save_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const std::string temp = path + ".new";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
   size_t done = 0;
@@ -46,7 +46,7 @@ bool replace_save_file(const std::vector<uint8_t>& bytes) {
     ::unlink(temp.c_str());
     return false;
   }
-  if (::rename(temp.c_str(), kSaveFileName) != 0) {
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }
@@ -72,10 +72,10 @@ std::vector<uint8_t> save_bytes(const Game& game) {
 }
 
 void read_save(Game& game) {
-  std::FILE* f = std::fopen(kSaveFileName, "rb");
+  std::FILE* f = std::fopen(game.save_path.c_str(), "rb");
   if (!f) {
-    if (!replace_save_file(default_bytes())) fatal_error(kSaveFailed);
-    f = std::fopen(kSaveFileName, "rb");
+    if (!replace_save_file(game.save_path, default_bytes())) fatal_error(kSaveFailed);
+    f = std::fopen(game.save_path.c_str(), "rb");
     if (!f) fatal_error(kSaveFailed);
   }
   uint8_t bytes[kSaveSize];
@@ -98,7 +98,7 @@ void read_save(Game& game) {
 }
 
 void write_save(Game& game) {
-  if (!replace_save_file(save_bytes(game))) fatal_error(kSaveFailed);
+  if (!replace_save_file(game.save_path, save_bytes(game))) fatal_error(kSaveFailed);
 }
 
 void save_io(Game& game, int mode) {

@@ -1,5 +1,5 @@
-// save.dat: 23 bytes in the working directory with each difficulty's
-// progress and the four options.
+// save.dat: 23 bytes with each difficulty's progress and the four options,
+// kept at the game's save_path (save/save_location.h chooses the folder).
 #pragma once
 
 #include <array>

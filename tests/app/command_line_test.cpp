@@ -44,11 +44,21 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
       {"--input"},
       {"--headless", "--keyboard"},
       {"--headless", "--windowed"},
+      {"--screenshot", "-1001:q.png"},
   };
   for (const auto& args : bad) {
     auto r = parse_command_line(args);
     EXPECT_TRUE(std::holds_alternative<std::string>(r)) << args[0];
   }
+}
+
+TEST(CommandLine, HeadlessQuestionsMayBeAnsweredByAnInputScript) {
+  auto r = parse_command_line({"--headless", "--input", "answers.txt", "--screenshot", "-990:q.png"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(r)) << std::get<std::string>(r);
+  const CommandLine& cl = std::get<CommandLine>(r);
+  EXPECT_FALSE(cl.input_mode);
+  ASSERT_EQ(cl.screenshots.size(), 1u);
+  EXPECT_EQ(cl.screenshots[0].frame, -990);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(Pause, TabTogglesOnAPressAndCancelsDuringTheResultSlide) {
   EXPECT_EQ(s.g.flow.paused, 0);
 }
 
-TEST(Pause, TheWayBackToTheTitleFollowsTheInputMode) {
+TEST(Pause, TheHintFollowsTheInputModeAndBothDevicesLeave) {
   for (InputMode mode : {InputMode::keyboard, InputMode::controller}) {
     StageStart s;
     s.g.input_mode = mode;
@@ -119,12 +119,14 @@ TEST(Pause, TheWayBackToTheTitleFollowsTheInputMode) {
     }
     EXPECT_EQ(keyboard_hint, mode == InputMode::keyboard);
     EXPECT_EQ(button_hint, mode == InputMode::controller);
-    EXPECT_EQ(exit, mode == InputMode::keyboard ? StageExit::to_title : StageExit::none);
-    if (mode == InputMode::controller) {
-      s.p.joypads = 1;
-      s.p.pad = pad::button(5);
-      EXPECT_EQ(s.play(), StageExit::to_title);
-    }
+    EXPECT_EQ(exit, StageExit::to_title);  // the keyboard works in controller mode too
+    StageStart t;
+    t.g.input_mode = mode;
+    t.g.flow.play_state = 1;
+    t.g.flow.paused = 1;
+    t.p.joypads = 1;
+    t.p.pad = pad::button(5);
+    EXPECT_EQ(t.play(), StageExit::to_title);  // and the pad in keyboard mode
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/game_exit.h"
+#include "platform/input_script.h"
 #include "support/fake_platform.h"
 
 namespace petrica {
@@ -17,14 +18,43 @@ const std::string kNoController =
 const std::string kAskFullscreen = "フルスクリーンモードにしますか？";
 const std::string kFullscreenFailed = "フルスクリーンモードの切り替えに失敗しました。";
 
+std::string first_line(const std::string& s) { return s.substr(0, s.find('\n')); }
+
+// A script for the question screens: each word is pressed for one frame and
+// let go for one, from the first start-up frame on.
+InputScript presses(const std::vector<std::string>& words) {
+  std::string text = std::to_string(kFirstStartupFrame) + "\n";
+  int f = kFirstStartupFrame + 2;
+  for (const std::string& w : words) {
+    text += std::to_string(f) + " " + w + "\n" + std::to_string(f + 1) + "\n";
+    f += 2;
+  }
+  std::string error;
+  auto script = InputScript::parse(text, &error);
+  EXPECT_TRUE(script) << error;
+  return *script;
+}
+
+// The first lines of the question screens in the order they were shown.
+std::vector<std::string> screens_shown(const test::FakePlatform& p) {
+  std::vector<std::string> out;
+  for (const auto& frame : p.presented_frames) {
+    for (const test::DrawCall& c : frame) {
+      if (c.kind != test::CallKind::text) continue;
+      for (const std::string* t : {&kAskControl, &kNoController, &kAskFullscreen, &kFullscreenFailed}) {
+        if (c.text == first_line(*t) && (out.empty() || out.back() != c.text)) out.push_back(c.text);
+      }
+    }
+  }
+  return out;
+}
+
 struct StartCase {
   const char* name;
-  std::vector<int> answers;  // control, full screen
-  int joypads;
+  std::vector<std::string> presses;
   int fullscreen_result;
   InputMode mode;
-  std::vector<std::string> boxes;
-  std::vector<bool> box_window_visible;
+  std::vector<std::string> screens;
   bool fullscreen;
 };
 
@@ -32,59 +62,148 @@ void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class StartupTest : public ::testing::TestWithParam<StartCase> {};
 
-TEST_P(StartupTest, AsksInOrderAndSettlesTheModes) {
+TEST_P(StartupTest, AsksInTheWindowInOrderAndSettlesTheModes) {
   const StartCase& k = GetParam();
   test::FakePlatform p;
-  p.box_answers.assign(k.answers.begin(), k.answers.end());
-  p.joypads = k.joypads;
-  p.pad = 0x30;
+  const InputScript script = presses(k.presses);
+  p.set_input_script(&script);
   p.fullscreen_result = k.fullscreen_result;
-  auto game_ptr = std::make_unique<Game>(p, CommandLine{}); Game& g = *game_ptr;
+  p.close_after_messages = 200;  // a case that misses an answer ends instead of waiting
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{});
+  Game& g = *game_ptr;
   run_startup(g);
   EXPECT_EQ(g.input_mode, k.mode);
-  ASSERT_EQ(p.boxes.size(), k.boxes.size());
-  for (size_t i = 0; i < k.boxes.size(); ++i) {
-    EXPECT_EQ(p.boxes[i].text, k.boxes[i]) << i;
-    EXPECT_EQ(p.boxes[i].window_visible, k.box_window_visible[i]) << i;
-  }
+  std::vector<std::string> want;
+  for (const std::string& s : k.screens) want.push_back(first_line(s));
+  EXPECT_EQ(screens_shown(p), want);
+  EXPECT_TRUE(p.boxes.empty());  // no system message box any more
   EXPECT_TRUE(p.visible);
   EXPECT_EQ(p.fullscreen, k.fullscreen);
   EXPECT_EQ(g.options.high_quality, 1);
   EXPECT_EQ(g.difficulty, 0);
-  if (k.mode == InputMode::controller) EXPECT_EQ(g.pad_bits, 0x30);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartupTest,
     ::testing::Values(
-        StartCase{"keyboard_windowed", {kAnswerYes, kAnswerNo}, 0, 0, InputMode::keyboard,
-                  {kAskControl, kAskFullscreen}, {false, false}, false},
-        StartCase{"controller_present", {kAnswerNo, kAnswerNo}, 1, 0, InputMode::controller,
-                  {kAskControl, kAskFullscreen}, {false, false}, false},
-        StartCase{"controller_missing_falls_back", {kAnswerNo, kAnswerNo}, 0, 0, InputMode::keyboard,
-                  {kAskControl, kNoController, kAskFullscreen}, {false, false, false}, false},
-        StartCase{"fullscreen", {kAnswerYes, kAnswerYes}, 0, 0, InputMode::keyboard,
-                  {kAskControl, kAskFullscreen}, {false, false}, true},
-        StartCase{"fullscreen_fails_after_window_shown", {kAnswerYes, kAnswerYes}, 0, -1,
-                  InputMode::keyboard, {kAskControl, kAskFullscreen, kFullscreenFailed},
-                  {false, false, true}, false}),
+        StartCase{"keyboard_windowed", {"ENTER", "DOWN", "ENTER"}, 0, InputMode::keyboard,
+                  {kAskControl, kAskFullscreen}, false},
+        StartCase{"z_confirms_too", {"Z", "DOWN", "Z"}, 0, InputMode::keyboard, {kAskControl, kAskFullscreen},
+                  false},
+        StartCase{"controller_present", {"PAD_DOWN", "PAD_1", "PAD_DOWN", "PAD_1"}, 0, InputMode::controller,
+                  {kAskControl, kAskFullscreen}, false},
+        StartCase{"controller_missing_falls_back", {"DOWN", "ENTER", "ENTER", "DOWN", "ENTER"}, 0,
+                  InputMode::keyboard, {kAskControl, kNoController, kAskFullscreen}, false},
+        StartCase{"cursor_stops_at_the_ends", {"UP", "DOWN", "DOWN", "ENTER", "UP", "ENTER", "DOWN", "ENTER"}, 0,
+                  InputMode::keyboard, {kAskControl, kNoController, kAskFullscreen}, false},
+        StartCase{"fullscreen", {"ENTER", "ENTER"}, 0, InputMode::keyboard, {kAskControl, kAskFullscreen}, true},
+        StartCase{"fullscreen_fails", {"ENTER", "ENTER", "ENTER"}, -1, InputMode::keyboard,
+                  {kAskControl, kAskFullscreen, kFullscreenFailed}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Startup, TheQuestionIsDrawnWithTheCursorOnYes) {
+  test::FakePlatform p;
+  const InputScript script = presses({"ENTER", "ENTER"});
+  p.set_input_script(&script);
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{});
+  run_startup(*game_ptr);
+  ASSERT_FALSE(p.presented_frames.empty());
+  const auto& first = p.presented_frames.front();
+  auto colour_of = [&](const std::string& text) {
+    for (const test::DrawCall& c : first) {
+      if (c.kind == test::CallKind::text && c.text == text) return c.color;
+    }
+    ADD_FAILURE() << text << " not drawn";
+    return Color{};
+  };
+  EXPECT_EQ(colour_of("操作方法を選択してください。"), (Color{255, 255, 255}));
+  EXPECT_EQ(colour_of("いいえボタンはゲームコントローラー"), (Color{255, 255, 255}));
+  EXPECT_EQ(colour_of("はい"), (Color{0, 255, 255}));
+  EXPECT_EQ(colour_of("いいえ"), (Color{255, 255, 255}));
+  // Written with the game's anti-aliased 24-point font.
+  for (const test::DrawCall& c : first) EXPECT_EQ(c.handle, game_ptr->assets.fonts.font_24_aa);
+}
+
+TEST(Startup, AConfirmHeldFromBeforeTheWindowOpenedAnswersNothing) {
+  test::FakePlatform p;
+  std::string error;
+  const auto script = InputScript::parse(std::to_string(kFirstStartupFrame) + " ENTER\n", &error);
+  ASSERT_TRUE(script);
+  p.set_input_script(&*script);
+  p.close_after_messages = 30;
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{});
+  try {
+    run_startup(*game_ptr);
+    FAIL() << "answered by a held key";
+  } catch (const GameExit& e) {
+    EXPECT_EQ(e.status(), kExitNormal);  // the window was closed while asking
+  }
+  EXPECT_EQ(p.presents, 30);
+}
+
+TEST(Startup, AHeadlessScriptThatNeverAnswersEndsTheGame) {
+  test::FakePlatform p;
+  const InputScript script = presses({"DOWN"});
+  p.set_input_script(&script);
+  CommandLine cl;
+  cl.headless = true;
+  auto game_ptr = std::make_unique<Game>(p, std::move(cl));
+  try {
+    run_startup(*game_ptr);
+    FAIL();
+  } catch (const GameExit& e) {
+    EXPECT_EQ(e.status(), kExitFatal);
+  }
+  EXPECT_EQ(p.presents, -kFirstStartupFrame);
+}
+
+TEST(Startup, EscDuringAQuestionEndsTheGameNormally) {
+  test::FakePlatform p;
+  const InputScript script = presses({"ESC"});
+  p.set_input_script(&script);
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{});
+  try {
+    run_startup(*game_ptr);
+    FAIL();
+  } catch (const GameExit& e) {
+    EXPECT_EQ(e.status(), kExitNormal);
+  }
+}
 
 TEST(Startup, CommandLineAnswersBothQuestionsButTheJoypadWarningStays) {
   test::FakePlatform p;
+  const InputScript script = presses({"ENTER"});
+  p.set_input_script(&script);
   CommandLine cl;
   cl.input_mode = 1;
   cl.fullscreen = false;
   auto game_ptr = std::make_unique<Game>(p, CommandLine(cl)); Game& g = *game_ptr;
   run_startup(g);
-  ASSERT_EQ(p.boxes.size(), 1u);
-  EXPECT_EQ(p.boxes[0].text, kNoController);
+  EXPECT_EQ(screens_shown(p), std::vector<std::string>{first_line(kNoController)});
   EXPECT_EQ(g.input_mode, InputMode::keyboard);
+}
+
+TEST(Startup, CommandLineAnswersShowNoScreenAtAll) {
+  test::FakePlatform p;
+  p.joypads = 1;
+  p.pad = 0x30;
+  CommandLine cl;
+  cl.input_mode = 1;
+  cl.fullscreen = true;
+  auto game_ptr = std::make_unique<Game>(p, CommandLine(cl)); Game& g = *game_ptr;
+  run_startup(g);
+  EXPECT_EQ(p.presents, 0);
+  EXPECT_EQ(g.input_mode, InputMode::controller);
+  EXPECT_EQ(g.pad_bits, 0x30);
+  EXPECT_TRUE(p.fullscreen);
 }
 
 TEST(Startup, CreatesTheEightFontsInOrder) {
   test::FakePlatform p;
-  auto game_ptr = std::make_unique<Game>(p, CommandLine{}); Game& g = *game_ptr;
+  CommandLine cl;
+  cl.input_mode = 0;
+  cl.fullscreen = false;
+  auto game_ptr = std::make_unique<Game>(p, CommandLine(cl)); Game& g = *game_ptr;
   run_startup(g);
   const std::vector<std::tuple<std::string, int, int>> want = {
       {"Meiryo", 28, 1},  {"Meiryo", 40, 1},  {"Meiryo", 24, 1},  {"Meiryo", 18, 1},
@@ -106,6 +225,7 @@ TEST(Startup, KitFailureIsFatalBeforeAnyQuestion) {
     EXPECT_STREQ(e.what(), "Direct3Dの初期化に失敗しました。");
   }
   EXPECT_TRUE(p.boxes.empty());
+  EXPECT_EQ(p.presents, 0);
 }
 
 }  // namespace

@@ -91,6 +91,32 @@ TEST(Headless, AStageIsPausedResumedClearedSavedAndTheNextOneStarts) {
   EXPECT_EQ(png[1], 'P');
 }
 
+TEST(Headless, TheStartUpQuestionsAreAnsweredInTheWindowFromTheScript) {
+  // Frames before 0 are the question screens: いいえ (controller) with the pad,
+  // then いいえ (windowed); in the stage, the pad's button 8 pauses.
+  struct Case {
+    const char* name;
+    const char* answers;
+    const char* paused_at_365;
+  };
+  for (const Case& k : {Case{"controller", "-998 PAD_DOWN\n-997\n-996 PAD_1\n-995\n-994 PAD_DOWN\n-993\n-992 PAD_1\n", "1"},
+                        Case{"keyboard", "-998 ENTER\n-997\n-996 DOWN\n-995\n-994 ENTER\n", "0"}}) {
+    test::TempDir dir;
+    test::make_game_dir(dir.path());
+    std::ofstream(dir.path() / "in.txt") << "-1000\n" << k.answers << "0\n360 PAD_8\n362\n";
+    const auto r = run_program(test::game_executable(),
+                               {"--headless", "--difficulty", "0", "--stage", "1", "--frames", "370", "--input",
+                                "in.txt", "--trace", "t.jsonl", "--screenshot", "-999:ask.png"},
+                               dir.path());
+    ASSERT_EQ(r.status, 0) << k.name << ": " << r.err;
+    const auto trace = lines_of(dir.path() / "t.jsonl");
+    ASSERT_EQ(trace.size(), 370u) << k.name;
+    EXPECT_EQ(field(trace[365], "paused"), k.paused_at_365) << k.name;
+    // The question screen's picture: text on black, far more than a blank frame.
+    EXPECT_GT(fs::file_size(dir.path() / "ask.png"), 3000u) << k.name;
+  }
+}
+
 TEST(Headless, FromTheTitleANewNormalGameClearsItsFirstStage) {
   test::TempDir dir;
   test::make_game_dir(dir.path(), {{"map211.fmf", short_stage()}});

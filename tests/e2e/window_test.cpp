@@ -46,5 +46,61 @@ TEST(Window, TenSecondsOfTheTitleStayWellUnderTheMemoryBudget) {
   EXPECT_LT(r.peak_kb, kBudgetKb);
 }
 
+bool have(const char* tool) { return fs::exists(fs::path("/usr/bin") / tool); }
+
+// Under a window manager on a 1366x768 virtual screen: Alt+Enter goes full
+// screen and back, F12 saves a screenshot, and the window's size is kept for
+// the next run. The script writes what it saw into seen.txt.
+TEST(Window, AltEnterSwitchesFullScreenAndBackAndTheSizeIsRemembered) {
+  if (!have_xvfb() || !have("xdotool") || !have("openbox")) GTEST_SKIP() << "xvfb-run, xdotool or openbox missing";
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  std::ofstream(dir.path() / "look.sh") << R"SH(#!/bin/bash
+export HOME="$PWD/home"
+openbox >/dev/null 2>&1 &
+sleep 1
+geometry() { xdotool getwindowgeometry "$1" | sed -n 's/ *Geometry: //p'; }
+"$1" --keyboard --windowed --difficulty 0 --stage 1 --frames 900 &
+game=$!
+sleep 4
+w=$(xdotool search --pid $game | tail -1)
+xdotool windowfocus --sync "$w"
+echo "start $(geometry "$w")" >> seen.txt
+xdotool key alt+Return; sleep 1
+echo "full $(geometry "$w")" >> seen.txt
+xdotool key F12; sleep 0.5
+xdotool key alt+Return; sleep 1
+echo "back $(geometry "$w")" >> seen.txt
+xdotool windowsize "$w" 900 700; sleep 1
+wait $game
+echo "status $?" >> seen.txt
+"$1" --keyboard --windowed --frames 200 &
+game=$!
+sleep 3
+w=$(xdotool search --pid $game | tail -1)
+echo "again $(geometry "$w")" >> seen.txt
+wait $game
+)SH";
+  fs::permissions(dir.path() / "look.sh", fs::perms::owner_all);
+  const auto r = test::run_program("/bin/bash", {"look.sh", test::game_executable().string()}, dir.path(),
+                                   {"xvfb-run", "-a", "-s", "-screen 0 1366x768x24"}, 180);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream in(dir.path() / "seen.txt");
+  std::vector<std::string> seen;
+  for (std::string line; std::getline(in, line);) seen.push_back(line);
+  const std::vector<std::string> want = {"start 640x480", "full 1366x768", "back 640x480", "status 0",
+                                         "again 900x700"};
+  EXPECT_EQ(seen, want);
+  EXPECT_NE(test::read_bytes(dir.path() / "display.txt").size(), 0u);
+  // The F12 screenshot, named by date and time.
+  int shots = 0;
+  if (fs::is_directory(dir.path() / "home/Pictures/petrica")) {
+    for (const auto& e : fs::directory_iterator(dir.path() / "home/Pictures/petrica")) {
+      shots += e.path().filename().string().starts_with("petrica_") && e.path().extension() == ".png";
+    }
+  }
+  EXPECT_EQ(shots, 1);
+}
+
 }  // namespace
 }  // namespace petrica

@@ -71,20 +71,23 @@ TEST(TitleMenu, AHeldKeyMovesOnceUntilReleased) {
   EXPECT_EQ(m.g.menu.menu_cursor, 2);
 }
 
-TEST(TitleMenu, TheControllerDrivesTheMenusWithItsOwnBits) {
-  Menus m;
-  m.g.input_mode = InputMode::controller;
-  m.p.joypads = 1;
-  m.p.pad = pad::kDown;
-  m.frame();
-  m.p.pad = 0;
-  m.frame();
-  EXPECT_EQ(m.g.menu.menu_cursor, 1);
-  m.frame({key::kDown, key::kEnter});  // keys mean nothing to a controller player
-  EXPECT_EQ(m.g.menu.menu_cursor, 1);
-  m.p.pad = pad::button(1);
-  m.frame();
-  EXPECT_TRUE(!m.p.opened_documents.empty());
+TEST(TitleMenu, TheControllerDrivesTheMenusWithItsOwnBitsAndTheKeyboardStillWorks) {
+  for (InputMode mode : {InputMode::controller, InputMode::keyboard}) {
+    Menus m;
+    m.g.input_mode = mode;
+    m.p.joypads = 1;
+    m.p.pad = pad::kDown;
+    m.frame();
+    m.p.pad = 0;
+    m.frame();
+    EXPECT_EQ(m.g.menu.menu_cursor, 1);
+    m.press(key::kDown);
+    m.press(key::kUp);
+    EXPECT_EQ(m.g.menu.menu_cursor, 1);
+    m.p.pad = pad::button(1);
+    m.frame();
+    EXPECT_TRUE(!m.p.opened_documents.empty());
+  }
 }
 
 TEST(TitleMenu, HowToPlayOpensTheManualAndStaysOnThePage) {
@@ -191,6 +194,31 @@ TEST(Options, MusicRestartsTheTitleTune) {
   m.press(key::kEnter);  // もどる
   EXPECT_EQ(m.g.menu.menu_page, kPageTitle);
   EXPECT_EQ(m.g.menu.menu_cursor, 2);
+}
+
+TEST(Options, EveryToggleIsSavedAtOnceAndSurvivesTheNextRead) {
+  // Option bytes at offsets 19..22: music, effects, frame rate, picture quality.
+  for (int item = 0; item < 4; ++item) {
+    Menus m;
+    const std::vector<uint8_t> before = test::read_bytes("save.dat");
+    m.g.menu.menu_page = kPageOptions;
+    m.g.menu.menu_cursor = item;
+    m.press(key::kEnter);
+    std::vector<uint8_t> want = before;
+    want[19 + item] ^= 1;
+    EXPECT_EQ(test::read_bytes("save.dat"), want) << item;
+    read_save(m.g);  // what returning to the title does
+    EXPECT_EQ(test::read_bytes("save.dat"), want) << item;
+  }
+}
+
+TEST(Options, LeavingTheOptionsWritesNothing) {
+  Menus m;
+  m.g.menu.menu_page = kPageOptions;
+  m.g.menu.menu_cursor = 4;
+  std::remove("save.dat");
+  m.press(key::kEnter);  // もどる
+  EXPECT_FALSE(std::filesystem::exists("save.dat"));
 }
 
 }  // namespace

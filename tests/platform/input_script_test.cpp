@@ -38,11 +38,22 @@ TEST(InputScript, ReportsTheLineOfAFault) {
                         Case{"1 JUMP\n", "line 1: unknown input \"JUMP\""},
                         Case{"1 PAD_13\n", "line 1: unknown input \"PAD_13\""},
                         Case{"5 Z\n5 X\n", "line 2: frame 5 does not come after"},
-                        Case{"-3 Z\n", "line 1: expected a frame number"}}) {
+                        Case{"-1001 Z\n", "line 1: expected a frame number"}}) {
     std::string error;
     EXPECT_FALSE(InputScript::parse(k.text, &error));
     EXPECT_EQ(error.rfind(k.error, 0), 0u) << error;
   }
+}
+
+TEST(InputScript, FramesBeforeZeroBelongToTheStartUpQuestions) {
+  std::string error;
+  const auto s = InputScript::parse("-1000\n-990 DOWN\n-980 ENTER\n0 RIGHT\n", &error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_FALSE(s->key_down(kFirstStartupFrame, key::kDown));
+  EXPECT_TRUE(s->key_down(-990, key::kDown));
+  EXPECT_TRUE(s->key_down(-1, key::kEnter));
+  EXPECT_FALSE(s->key_down(-1, key::kRight));
+  EXPECT_TRUE(s->key_down(0, key::kRight));
 }
 
 TEST(InputScript, FormattedLinesReadBackTheSame) {

@@ -84,8 +84,37 @@ long peak_kb_in_tree(pid_t root, const std::string& name) {
 
 fs::path game_executable() { return fs::path(PETRICA_GAME_DIR) / "petrica"; }
 
+namespace {
+
+// The parent's environment with the changes applied, as NAME=value strings.
+std::vector<std::string> child_environment(const fs::path& dir, const EnvChanges& env) {
+  EnvChanges changes = {{"PETRICA_DATA", dir.string()}, {"PETRICA_SAVE_DIR", dir.string()}};
+  changes.insert(changes.end(), env.begin(), env.end());
+  std::vector<std::string> out;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    bool changed = false;
+    for (const auto& c : changes) changed = changed || c.first == name;
+    if (!changed) out.push_back(entry);
+  }
+  // The last change of a name wins.
+  for (size_t i = 0; i < changes.size(); ++i) {
+    bool later = false;
+    for (size_t j = i + 1; j < changes.size(); ++j) later = later || changes[j].first == changes[i].first;
+    if (!later && changes[i].second) out.push_back(changes[i].first + "=" + *changes[i].second);
+  }
+  return out;
+}
+
+}  // namespace
+
 RunResult run_program(const fs::path& program, const std::vector<std::string>& args, const fs::path& dir,
-                      const std::vector<std::string>& wrapper, int timeout_s) {
+                      const std::vector<std::string>& wrapper, int timeout_s, const EnvChanges& env) {
+  std::vector<std::string> env_s = child_environment(dir, env);
+  std::vector<char*> envp;
+  for (auto& e : env_s) envp.push_back(e.data());
+  envp.push_back(nullptr);
   std::vector<std::string> argv_s = wrapper;
   argv_s.push_back(program.string());
   argv_s.insert(argv_s.end(), args.begin(), args.end());
@@ -102,7 +131,7 @@ RunResult run_program(const fs::path& program, const std::vector<std::string>& a
   const fs::path previous = fs::current_path();
   fs::current_path(dir);
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   fs::current_path(previous);
   posix_spawn_file_actions_destroy(&actions);
   RunResult result;

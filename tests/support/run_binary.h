@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace petrica::test {
@@ -13,12 +15,19 @@ struct RunResult {
   long peak_kb = 0;     // the largest peak resident memory of the program seen in /proc
 };
 
+// Changes to the environment of the child: a value sets the variable, none
+// removes it.
+using EnvChanges = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
 // Runs `program` with `args` in `dir`, optionally wrapped by `wrapper`
 // (for example xvfb-run); waits at most `timeout_s` seconds. While it runs,
 // the peak memory of `program` (the wrapper's child too) is read from /proc.
+// Unless `env` says otherwise, the game takes its data and keeps its save in
+// `dir` (PETRICA_DATA and PETRICA_SAVE_DIR), as a game folder made by
+// make_game_dir expects.
 RunResult run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
                       const std::filesystem::path& dir, const std::vector<std::string>& wrapper = {},
-                      int timeout_s = 120);
+                      int timeout_s = 120, const EnvChanges& env = {});
 
 // The game executable of the build.
 std::filesystem::path game_executable();

@@ -19,6 +19,8 @@ bool SdlPlatform::device_key_down(int scan_code) {
   if (headless_ || scan_code <= 0 || scan_code >= 256) return false;
   const int sdl = dik_to_sdl_[scan_code];
   if (sdl == 0) return false;
+  // Alt+Enter switches full screen; it is not the game's Enter.
+  if (scan_code == key::kEnter && (SDL_GetModState() & KMOD_ALT) != 0) return false;
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
   return sdl < count && state[sdl] != 0;

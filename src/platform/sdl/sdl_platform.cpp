@@ -60,15 +60,22 @@ void SdlPlatform::set_window_visible(bool visible) {
   }
 }
 
+// Says on stderr which step of start-up failed and SDL's reason; the game
+// then shows its own message.
+bool SdlPlatform::start_failed(const char* step) {
+  std::fprintf(stderr, "petrica: %s failed: %s\n", step, SDL_GetError());
+  return false;
+}
+
 bool SdlPlatform::init() {
   if (initialised_) return true;
   if (headless_) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return start_failed("SDL_Init");
     offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!offscreen_) return false;
+    if (!offscreen_) return start_failed("SDL_CreateRGBSurface");
     renderer_ = SDL_CreateSoftwareRenderer(offscreen_);
-    if (!renderer_) return false;
+    if (!renderer_) return start_failed("SDL_CreateSoftwareRenderer");
   } else {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!have_graphics_device()) {
@@ -77,26 +84,31 @@ bool SdlPlatform::init() {
       SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // SDL reads SDL_GAMECONTROLLERCONFIG itself; a database beside the data adds to it.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-      return false;
+      return start_failed("SDL_Init");
     }
+    if (SDL_GameControllerAddMappingsFromFile("gamecontrollerdb.txt") < 0) SDL_ClearError();
+    load_display_settings();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!visible_) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenW, kScreenH, flags);
-    if (!window_) return false;
+                               window_w_, window_h_, flags);
+    if (!window_) return start_failed("SDL_CreateWindow");
+    SDL_SetWindowMinimumSize(window_, kScreenW / 4, kScreenH / 4);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) return false;
+    if (!renderer_) return start_failed("SDL_CreateRenderer");
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                 kScreenW, kScreenH);
-    if (!target_) return false;
+    if (!target_) return start_failed("SDL_CreateTexture");
+    last_mouse_move_ = SDL_GetTicks();
     SDL_SetRenderTarget(renderer_, target_);
     set_window_icon();
     open_controller();
   }
-  if (IMG_Init(IMG_INIT_PNG) == 0) return false;
-  if (TTF_Init() != 0) return false;
+  if (IMG_Init(IMG_INIT_PNG) == 0) return start_failed("IMG_Init");
+  if (TTF_Init() != 0) return start_failed("TTF_Init");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
     audio_open_ = true;
@@ -155,6 +167,9 @@ void SdlPlatform::shutdown() {
     Mix_Quit();
   }
   audio_open_ = false;
+  save_display_settings();
+  if (note_) SDL_DestroyTexture(note_);
+  note_ = nullptr;
   if (controller_) SDL_GameControllerClose(controller_);
   controller_ = nullptr;
   if (target_) SDL_DestroyTexture(target_);
@@ -183,6 +198,10 @@ bool SdlPlatform::process_messages() {
       case SDL_QUIT:
         closing_ = true;
         break;
+      case SDL_MOUSEMOTION:
+      case SDL_KEYDOWN:
+        handle_display_event(ev);
+        break;
       case SDL_CONTROLLERDEVICEADDED:
         if (!controller_) open_controller();
         break;
@@ -206,26 +225,6 @@ void SdlPlatform::clear_screen() {
   SDL_RenderClear(renderer_);
 }
 
-SDL_Rect SdlPlatform::letterbox_rect() const {
-  int w = kScreenW;
-  int h = kScreenH;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const int whole = std::min(w / kScreenW, h / kScreenH);
-  SDL_Rect r;
-  if (whole >= 1) {
-    r.w = kScreenW * whole;
-    r.h = kScreenH * whole;
-  } else {
-    // Smaller than the picture: shrink it, keeping its shape.
-    const double s = std::min(double(w) / kScreenW, double(h) / kScreenH);
-    r.w = std::max(1, int(kScreenW * s));
-    r.h = std::max(1, int(kScreenH * s));
-  }
-  r.x = (w - r.w) / 2;
-  r.y = (h - r.h) / 2;
-  return r;
-}
-
 void SdlPlatform::present() {
   wait_for_load_progress();
   collect_finished_loads();
@@ -241,7 +240,9 @@ void SdlPlatform::present() {
   SDL_SetTextureColorMod(target_, 255, 255, 255);
   SDL_SetTextureAlphaMod(target_, 255);
   SDL_RenderCopy(renderer_, target_, nullptr, &dst);
+  draw_note();
   SDL_RenderPresent(renderer_);
+  update_cursor();
   SDL_SetRenderTarget(renderer_, target_);
 }
 

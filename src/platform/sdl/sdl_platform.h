@@ -21,10 +21,22 @@
 
 namespace petrica {
 
+// How the 640x480 picture fills the window: whole-number steps, or as large
+// as fits with its shape kept; automatic picks the second when whole steps
+// would use less than three quarters of the height.
+enum class SdlScaling { automatic, sharp, fill };
+
+// Where the picture goes in a w x h output.
+SDL_Rect letterbox_for(SdlScaling scaling, int w, int h);
+
 class SdlPlatform final : public Platform {
  public:
   explicit SdlPlatform(bool headless);
   ~SdlPlatform() override;
+
+  // The file that keeps the window's size and the scaling between runs;
+  // read by init(), written by shutdown().
+  void set_settings_file(std::string path);
 
   void set_window_title(std::string_view title) override;
   void set_window_visible(bool visible) override;
@@ -170,9 +182,21 @@ class SdlPlatform final : public Platform {
   TTF_Font* open_font(std::string_view face, int size);
   void close_font_file();
   // Window helpers.
+  bool start_failed(const char* step);
   SDL_Rect letterbox_rect() const;
   void open_controller();
   void set_window_icon();
+  // Display (sdl_display.cpp).
+  bool handle_display_event(const SDL_Event& ev);  // true when the event was the display's
+  void toggle_fullscreen();
+  void switch_scaling();
+  void update_cursor();
+  void load_display_settings();
+  void save_display_settings();
+  std::string screenshot_folder() const;
+  void take_user_screenshot();
+  void show_note(const std::string& text);
+  void draw_note();
 
   bool headless_;
   bool initialised_ = false;
@@ -186,6 +210,18 @@ class SdlPlatform final : public Platform {
   bool audio_open_ = false;
   SDL_GameController* controller_ = nullptr;
   bool drawing_ = true;  // false while a run without a window draws frames nobody sees
+
+  // Display.
+  SdlScaling scaling_ = SdlScaling::automatic;
+  std::string settings_file_;
+  int window_w_ = 640;  // the windowed size, kept while full screen
+  int window_h_ = 480;
+  Uint32 last_mouse_move_ = 0;
+  bool cursor_shown_ = true;
+  SDL_Texture* note_ = nullptr;  // a short message on the window, e.g. after a screenshot
+  int note_w_ = 0;
+  int note_h_ = 0;
+  Uint32 note_until_ = 0;
 
   BlendMode blend_ = BlendMode::none;
   int blend_param_ = 255;

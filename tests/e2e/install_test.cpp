@@ -1,0 +1,97 @@
+// The game installed the usual way and started from somewhere else.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/run_binary.h"
+#include "support/temp_dir.h"
+
+namespace petrica {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An environment with no hints from the test: the game must find everything itself.
+test::EnvChanges player_environment(const fs::path& root) {
+  return {{"PETRICA_DATA", std::nullopt},
+          {"PETRICA_SAVE_DIR", std::nullopt},
+          {"XDG_DATA_HOME", std::nullopt},
+          {"HOME", (root / "home").string()}};
+}
+
+const std::vector<uint8_t> kDefaultSave = {'S', 'A', 'V', 'E', 'P', 'T', 'K', '0', 3, 1, 1, 1,
+                                           1,   6,   6,   6,   0,   0,   0,   1,   1, 0, 1};
+
+class Installed : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    prefix_ = new test::TempDir;
+    const auto r = test::run_program("cmake", {"--install", PETRICA_BINARY_DIR, "--prefix", prefix_->path().string()},
+                                     prefix_->path());
+    ASSERT_EQ(r.status, 0) << r.err;
+  }
+  static void TearDownTestSuite() {
+    delete prefix_;
+    prefix_ = nullptr;
+  }
+  static fs::path prefix() { return prefix_->path(); }
+
+ private:
+  static inline test::TempDir* prefix_ = nullptr;
+};
+
+TEST_F(Installed, LaysOutTheDesktopFiles) {
+  for (const char* f : {"bin/petrica", "share/petrica/Data/texture/tile.png", "share/petrica/Data/map/map111.fmf",
+                        "share/doc/petrica/ペトリカ説明書.html", "share/petrica/ペトリカ説明書.html",
+                        "share/applications/io.github.petrica.Petrica.desktop",
+                        "share/metainfo/io.github.petrica.Petrica.metainfo.xml",
+                        "share/icons/hicolor/16x16/apps/petrica.png", "share/icons/hicolor/48x48/apps/petrica.png",
+                        "share/icons/hicolor/256x256/apps/petrica.png"}) {
+    EXPECT_TRUE(fs::exists(prefix() / f)) << f;  // exists() follows the manual's link
+  }
+}
+
+TEST_F(Installed, TheDesktopFileAndTheMetainfoValidate) {
+  if (!fs::exists("/usr/bin/desktop-file-validate") || !fs::exists("/usr/bin/appstreamcli")) {
+    GTEST_SKIP() << "desktop-file-utils or appstream is not installed";
+  }
+  test::TempDir dir;
+  auto r = test::run_program(
+      "desktop-file-validate", {(prefix() / "share/applications/io.github.petrica.Petrica.desktop").string()},
+      dir.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  r = test::run_program("appstreamcli",
+                        {"validate", "--no-net", (prefix() / "share/metainfo/io.github.petrica.Petrica.metainfo.xml").string()},
+                        dir.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(Installed, RunsFromAnotherFolderAndSavesInTheXdgFolder) {
+  test::TempDir dir;
+  // An unrelated, empty Data/ where the player stands must not be taken for ours.
+  fs::create_directories(dir.path() / "here" / "Data" / "texture");
+  const auto r = test::run_program(prefix() / "bin" / "petrica",
+                                   {"--headless", "--keyboard", "--windowed", "--difficulty", "0", "--stage", "1",
+                                    "--frames", "120"},
+                                   dir.path() / "here", {}, 120, player_environment(dir.path()));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::read_bytes(dir.path() / "home/.local/share/petrica/save.dat"), kDefaultSave);
+  EXPECT_FALSE(fs::exists(dir.path() / "here" / "save.dat"));
+  EXPECT_FALSE(fs::exists(prefix() / "bin" / "save.dat"));
+}
+
+TEST_F(Installed, WithoutItsDataTheGameSaysWhereItLooked) {
+  test::TempDir dir;
+  fs::create_directories(dir.path() / "bin");
+  fs::copy_file(prefix() / "bin" / "petrica", dir.path() / "bin" / "petrica");
+  fs::create_directories(dir.path() / "here" / "Data");
+  const auto r = test::run_program(dir.path() / "bin" / "petrica", {"--headless", "--keyboard", "--windowed"},
+                                   dir.path() / "here", {}, 60, player_environment(dir.path()));
+  EXPECT_EQ(r.status, 255);
+  EXPECT_NE(r.err.find((dir.path() / "bin").string()), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find((dir.path() / "share" / "petrica").string()), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find((dir.path() / "here").string()), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace petrica
