@@ -28,6 +28,10 @@ void start_frame_count(Game& game) {
   game.platform.set_picture_wanted(screenshot_at(game.harness, 0));
 }
 
+void want_picture_of(Game& game, int frame) {
+  game.platform.set_picture_wanted(screenshot_at(game.harness, frame));
+}
+
 void take_screenshots(Game& game, int frame) {
   for (const ScreenshotRequest& s : game.harness.screenshots) {
     if (s.frame == frame && !game.platform.save_screenshot(s.file)) {

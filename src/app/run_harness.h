@@ -32,6 +32,10 @@ struct RunHarness {
   const char* loop = "startup";  // the loop now running, for the trace
 };
 
+// Tells the platform whether the picture of this frame will be saved, so a
+// run without a window draws only those.
+void want_picture_of(Game& game, int frame);
+
 // Starts counting frames: the next presented frame is frame 0.
 void start_frame_count(Game& game);
 // The screenshots asked for at this frame number (start-up frames are negative).

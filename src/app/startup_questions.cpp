@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/run_harness.h"
 #include "app/game_exit.h"
 #include "platform/input_script.h"
 #include "platform/scan_codes.h"
@@ -64,6 +65,7 @@ int choose(Game& game, QuestionScreens& q, std::string_view text, const char* co
     const Answers a = read_answers(game, q);
     if (a.up && cursor > 0) cursor -= 1;
     if (a.down && cursor < count - 1) cursor += 1;
+    want_picture_of(game, q.frame);
     begin_frame(game);
     draw_lines(game, text, font);
     draw_centred(game, kMarker, kFirstItemY + kItemStep * cursor, font, kCyan);
