@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipaexfont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

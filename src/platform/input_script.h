@@ -3,6 +3,7 @@
 // a run frame for frame and to record one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace petrica {
+
+inline constexpr std::size_t kMaxScriptBytes = 64u << 20;  // bytes; a recording of a million frames is far less
 
 // One frame's held inputs: the named keys as scan codes, joypad 1 as bits.
 struct HeldInputs {

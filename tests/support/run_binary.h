@@ -9,11 +9,27 @@ namespace petrica::test {
 
 struct RunResult {
   int status = -1;      // exit status, or -1 when the process did not exit normally
+  int signal = 0;       // the signal that ended it, if one did
   std::string err;      // what it wrote on stderr
 };
 
+// A program started in a process group of its own.
+struct RunningProgram {
+  int pid = -1;
+  std::filesystem::path err_file;
+};
+
+RunningProgram start_program(const std::filesystem::path& program, const std::vector<std::string>& args,
+                             const std::filesystem::path& dir, const std::vector<std::string>& wrapper = {});
+// Waits at most `timeout_s` seconds, then kills the whole group; whatever of
+// the group is still running when its leader ends is killed too.
+RunResult wait_program(const RunningProgram& running, int timeout_s = 120);
+// SIGKILL to the program and everything it started.
+void kill_program(const RunningProgram& running);
+
 // Runs `program` with `args` in `dir`, optionally wrapped by `wrapper`
-// (for example xvfb-run); waits at most `timeout_s` seconds.
+// (for example xvfb-run); waits at most `timeout_s` seconds, then ends the
+// program and everything it started.
 RunResult run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
                       const std::filesystem::path& dir, const std::vector<std::string>& wrapper = {},
                       int timeout_s = 120);
