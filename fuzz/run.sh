@@ -6,7 +6,7 @@
 # BUILD/fuzz-findings/.
 #   fuzz/run.sh BUILD SECONDS
 set -uo pipefail
-build=${1:?build tree}
+build=$(cd "${1:?build tree}" && pwd)
 seconds=${2:?seconds per target}
 here=$(cd "$(dirname "$0")" && pwd)
 out="$build/fuzz-findings"

@@ -58,6 +58,12 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
   }
 }
 
+TEST(CommandLine, AMessageStaysOneLineWhateverTheArgument) {
+  auto r = parse_command_line({"--bogus\nline\x1b[2J"});
+  ASSERT_TRUE(std::holds_alternative<std::string>(r));
+  EXPECT_EQ(std::get<std::string>(r), "unknown option \"--bogus\\x0Aline\\x1B[2J\"");
+}
+
 TEST(CommandLine, TakesTheLargestFrameThatFits) {
   auto r = parse_command_line({"--screenshot", "2147483647:a.png", "--frames", "9223372036854775807"});
   ASSERT_TRUE(std::holds_alternative<CommandLine>(r)) << std::get<std::string>(r);
