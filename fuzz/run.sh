@@ -12,7 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 out="$build/fuzz-findings"
 work="$build/fuzz-work"
 mkdir -p "$out" "$work"
-targets=(fmf_reader save_reader command_line input_script level_compiler score_reader stage)
+# FUZZ_TARGETS="a b" runs only those.
+targets=(${FUZZ_TARGETS:-fmf_reader save_reader command_line input_script level_compiler score_reader stage})
 
 run_one() {
   local name=$1 exe="$build/fuzz/fuzz_$1"

@@ -16,6 +16,7 @@
 #include "app/game_exit.h"
 #include "platform/scan_codes.h"
 #include "stage/stage.h"
+#include "stage/stage_table.h"
 #include "support/fake_platform.h"
 
 using namespace petrica;
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g.options.high_quality = size % 2;
   g.progress.hp = {6, 6, 6};
   g.progress.reached_stage = {1, 1, 1};
-  p.files["Data\\map\\map111.fmf"] = std::move(file);
+  p.files[local_path(stage_map_path(0, 1))] = std::move(file);
   try {
     load_stage(g, 1);
   } catch (const GameExit&) {

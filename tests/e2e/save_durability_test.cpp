@@ -148,6 +148,10 @@ TEST(SaveDurability, TwoGamesSavingInOneFolderBothFinishAndOneSaveWins) {
   const Bytes easy = calibrate(folder, 0).saved;
   const Bytes normal = calibrate(folder, 1).saved;
   ASSERT_NE(easy, normal);
+  // A game that starts reading after the other has saved carries that save
+  // on: the last one then holds both clears.
+  Bytes both = kOldSave;
+  for (size_t i = 0; i < both.size(); ++i) both[i] = easy[i] != kOldSave[i] ? easy[i] : normal[i];
   for (int round = 0; round < rounds; ++round) {
     folder.put_save(kOldSave);
     const auto a = folder.start(0);
@@ -157,7 +161,7 @@ TEST(SaveDurability, TwoGamesSavingInOneFolderBothFinishAndOneSaveWins) {
     EXPECT_EQ(ra.status, 0) << "round " << round << ": " << ra.err;
     EXPECT_EQ(rb.status, 0) << "round " << round << ": " << rb.err;
     const Bytes now = folder.save();
-    EXPECT_TRUE(now == easy || now == normal) << "round " << round << ": save.dat is neither game's";
+    EXPECT_TRUE(now == easy || now == normal || now == both) << "round " << round << ": save.dat is no game's";
   }
 }
 
