@@ -180,13 +180,18 @@ void update_burst_stars(Game& game) {
   }
 }
 
+// The collection box of a star placed by the map (placed and switch stars).
+bool touches_map_star(const Player& p, const PickupPoint& s) {
+  return s.x - 28 < p.x && p.x < s.x + 12 && s.y - 64 < p.y && p.y < s.y + 12;
+}
+
 void update_placed_stars(Game& game) {
   const Player& p = game.player;
   PickupTable& t = game.pickups.star;
   for (int i = 0; i < t.count; ++i) {
     PickupPoint& s = t.items[i];
     if (s.active != 1) continue;
-    if (s.x - 28 < p.x && p.x < s.x + 12 && s.y - 64 < p.y && p.y < s.y + 12) {
+    if (touches_map_star(p, s)) {
       s.active = 0;
       collect_star(game, 1);
       continue;
@@ -206,7 +211,7 @@ void update_switch_stars(Game& game) {
   for (int i = 0; i < t.count; ++i) {
     PickupPoint& s = t.items[i];
     if (s.active != 1) continue;
-    if (s.x - 28 < p.x && p.x < s.x + 12 && s.y - 64 < p.y && p.y < s.y + 12) {
+    if (touches_map_star(p, s)) {
       s.active = 0;
       collect_star(game, 1);
       continue;
