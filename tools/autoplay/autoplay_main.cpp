@@ -1,0 +1,239 @@
+// petrica-autoplay: finds an input script that clears a stage (or plays the
+// whole game from the title to the credits) by searching with the game's
+// own simulation, checks it by playing it again from the start, and writes it.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "autoplay_run.h"
+#include "replay_file.h"
+
+namespace {
+
+using petrica::autoplay::RunRequest;
+
+constexpr int kFound = 0;
+constexpr int kNotFound = 1;
+constexpr int kUsage = 2;
+constexpr int kLastStage = 20;
+
+constexpr const char* kUsageText =
+    "usage: petrica-autoplay --difficulty D --stage N [options]   search one stage (N 0..20)\n"
+    "       petrica-autoplay --whole-game D [options]             the title, a new game, all 20 stages, the credits\n"
+    "       petrica-autoplay --refresh DIR [options]              write the replays in DIR whose maps changed\n"
+    "options: --data DIR (the folder holding Data/, default the build's game folder)\n"
+    "         --out FILE (default: standard output)  --check FILE (only play FILE and say whether it clears)\n"
+    "         --beam W  --segment FRAMES  --budget FRAMES (simulated frames before giving up)\n"
+    "         --time-limit SECONDS (give up after; never changes a result found)  --force  --quiet\n";
+
+const char* const kDifficultyWords[] = {"easy", "normal", "hard"};
+
+struct Options {
+  RunRequest request;
+  bool whole_game = false;
+  std::string refresh_dir;
+  std::string out_file;
+  std::string check_file;
+  bool force = false;
+};
+
+int usage(const std::string& message) {
+  std::fprintf(stderr, "petrica-autoplay: %s\n%s", message.c_str(), kUsageText);
+  return kUsage;
+}
+
+std::optional<long> number(const std::string& s) {
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end != '\0') return std::nullopt;
+  return v;
+}
+
+std::optional<std::string> read_text(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string title_of(const RunRequest& r) {
+  const std::string diff = kDifficultyWords[r.difficulty];
+  if (!r.stage) return "the whole game on " + diff;
+  if (*r.stage == 0) return "the test stage (map000)";
+  const int s = *r.stage;
+  return "stage " + std::to_string((s - 1) / 5 + 1) + "-" + std::to_string((s - 1) % 5 + 1) + " on " + diff + " (" +
+         petrica::autoplay::map_name_of(r.difficulty, s) + ")";
+}
+
+std::vector<petrica::autoplay::MapStamp> stamps_for(const RunRequest& r) {
+  std::vector<petrica::autoplay::MapStamp> out;
+  const int first = r.stage ? *r.stage : 1;
+  const int last = r.stage ? *r.stage : kLastStage;
+  for (int s = first; s <= last; ++s) {
+    const std::string file = petrica::autoplay::map_file_of(r.difficulty, s);
+    out.push_back({file, petrica::autoplay::file_hash(r.data_root / file).value_or("missing")});
+  }
+  return out;
+}
+
+// Searches, checks and writes one replay; the figures go to stderr.
+int make_replay(const RunRequest& r, const std::string& out_file) {
+  const auto started = std::chrono::steady_clock::now();
+  std::fprintf(stderr, "petrica-autoplay: %s\n", title_of(r).c_str());
+  const petrica::autoplay::RunOutcome run = petrica::autoplay::search_run(r);
+  if (!run.ok) {
+    std::fprintf(stderr, "petrica-autoplay: no clearing run for %s: %s\n", title_of(r).c_str(), run.why.c_str());
+    return kNotFound;
+  }
+  std::string options;
+  for (const std::string& o : petrica::autoplay::replay_options(r)) options += " " + o;
+  const std::vector<std::string> header = {
+      "Found by petrica-autoplay: " + title_of(r) + ".",
+      "Play: petrica" + options + " --input THIS_FILE",
+      "Frames: " + std::to_string(run.frames.size()) + " counted frames to the end of the run.",
+  };
+  const std::string text = petrica::autoplay::script_text(header, stamps_for(r), run.frames);
+  const petrica::autoplay::ReplayCheck check = petrica::autoplay::check_script(text, r);
+  if (!check.ok) {
+    std::fprintf(stderr, "petrica-autoplay: the run found for %s does not replay: %s\n", title_of(r).c_str(),
+                 check.why.c_str());
+    return kNotFound;
+  }
+  for (const auto& s : run.stages) {
+    std::fprintf(stderr, "  %s: %d play frames to the clear, %.1f s search, %ld frames simulated, %d hp lost\n",
+                 s.name.c_str(), s.frames, s.seconds, s.simulated, s.hp_lost);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::fprintf(stderr, "  checked: %ld frames, %.1f s in all\n", check.frames, seconds);
+  if (out_file.empty()) {
+    std::fputs(text.c_str(), stdout);
+    return kFound;
+  }
+  std::ofstream out(out_file, std::ios::binary);
+  out << text;
+  if (!out) {
+    std::fprintf(stderr, "petrica-autoplay: cannot write %s\n", out_file.c_str());
+    return kNotFound;
+  }
+  return kFound;
+}
+
+// Every stage replay and the three whole-game runs: the ones whose maps changed.
+int refresh(const Options& o) {
+  struct Job {
+    RunRequest request;
+    std::string file;
+  };
+  std::vector<Job> jobs;
+  const std::filesystem::path dir = o.refresh_dir;
+  RunRequest test_stage = o.request;
+  test_stage.difficulty = 0;
+  test_stage.stage = 0;
+  jobs.push_back({test_stage, (dir / "map000.txt").string()});
+  for (int d = 0; d < 3; ++d) {
+    for (int s = 1; s <= kLastStage; ++s) {
+      RunRequest r = o.request;
+      r.difficulty = d;
+      r.stage = s;
+      jobs.push_back({r, (dir / (petrica::autoplay::map_name_of(d, s) + ".txt")).string()});
+    }
+  }
+  for (int d = 0; d < 3; ++d) {
+    RunRequest r = o.request;
+    r.difficulty = d;
+    r.stage.reset();
+    jobs.push_back({r, (dir / (std::string("game_") + kDifficultyWords[d] + ".txt")).string()});
+  }
+  int failures = 0;
+  for (const Job& job : jobs) {
+    const std::optional<std::string> old = read_text(job.file);
+    if (old && !o.force && petrica::autoplay::stamps_of(*old) == stamps_for(job.request)) continue;
+    if (make_replay(job.request, job.file) != kFound) failures += 1;
+  }
+  if (failures > 0) std::fprintf(stderr, "petrica-autoplay: %d replays could not be made\n", failures);
+  return failures == 0 ? kFound : kNotFound;
+}
+
+}  // namespace
+
+namespace petrica::autoplay {
+bool operator==(const MapStamp& a, const MapStamp& b) { return a.map_file == b.map_file && a.hash == b.hash; }
+}  // namespace petrica::autoplay
+
+int main(int argc, char** argv) {
+  Options o;
+  o.request.data_root = PETRICA_GAME_DIR;
+  std::optional<int> difficulty;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help") {
+      std::fputs(kUsageText, stdout);
+      return kFound;
+    }
+    if (a == "--force" || a == "--quiet") {
+      (a == "--force" ? o.force : o.request.search.progress) = a == "--force";
+      continue;
+    }
+    if (i + 1 >= args.size()) return usage(a + " wants a value");
+    const std::string& v = args[++i];
+    const std::optional<long> n = number(v);
+    if (a == "--data") {
+      o.request.data_root = v;
+    } else if (a == "--out") {
+      o.out_file = v;
+    } else if (a == "--check") {
+      o.check_file = v;
+    } else if (a == "--refresh") {
+      o.refresh_dir = v;
+    } else if (!n) {
+      return usage(a == "--difficulty" || a == "--stage" || a == "--whole-game" || a == "--beam" ||
+                           a == "--segment" || a == "--budget" || a == "--time-limit"
+                       ? a + " wants a number, not " + v
+                       : "unknown option " + a);
+    } else if (a == "--difficulty" || a == "--whole-game") {
+      if (*n < 0 || *n > 2) return usage("the difficulty is 0, 1 or 2");
+      difficulty = static_cast<int>(*n);
+      o.whole_game = o.whole_game || a == "--whole-game";
+    } else if (a == "--stage") {
+      if (*n < 0 || *n > kLastStage) return usage("the stage is 0..20");
+      o.request.stage = static_cast<int>(*n);
+    } else if (a == "--beam" && *n > 0) {
+      o.request.search.beam_width = static_cast<int>(*n);
+    } else if (a == "--segment" && *n > 0) {
+      o.request.search.segment_frames = static_cast<int>(*n);
+    } else if (a == "--budget" && *n > 0) {
+      o.request.search.frame_budget = *n;
+    } else if (a == "--time-limit" && *n > 0) {
+      o.request.search.time_limit_s = static_cast<double>(*n);
+    } else {
+      return usage("bad value for " + a + ": " + v);
+    }
+  }
+  if (!std::filesystem::is_directory(o.request.data_root / "Data")) {
+    return usage("no Data folder in " + o.request.data_root.string());
+  }
+  if (!o.refresh_dir.empty()) {
+    if (difficulty || o.request.stage || !o.check_file.empty()) return usage("--refresh takes no stage");
+    return refresh(o);
+  }
+  if (!difficulty) return usage("say --difficulty D --stage N, or --whole-game D");
+  o.request.difficulty = *difficulty;
+  if (o.whole_game == o.request.stage.has_value()) return usage("give either --stage or --whole-game");
+  if (!o.check_file.empty()) {
+    const std::optional<std::string> text = read_text(o.check_file);
+    if (!text) return usage("cannot read " + o.check_file);
+    const petrica::autoplay::ReplayCheck c = petrica::autoplay::check_script(*text, o.request);
+    std::fprintf(stderr, "%s: %s (%d stages cleared, %ld frames)\n", o.check_file.c_str(),
+                 c.ok ? "clears" : c.why.c_str(), c.stages_cleared, c.frames);
+    return c.ok ? kFound : kNotFound;
+  }
+  return make_replay(o.request, o.out_file);
+}

@@ -1,0 +1,168 @@
+#include "game_snapshot.h"
+
+#include <cstring>
+#include <type_traits>
+
+namespace petrica::autoplay {
+namespace {
+
+// Packs or unpacks the used records of every table into one byte buffer, in
+// one fixed order, so capture and restore cannot disagree.
+template <bool kSave>
+class TablePacker {
+ public:
+  TablePacker(std::vector<uint8_t>& buffer) : buffer_(buffer) {
+    if (kSave) buffer_.clear();
+  }
+
+  template <typename T>
+  void records(T* first, int count) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const size_t bytes = sizeof(T) * static_cast<size_t>(count);
+    if (kSave) {
+      const size_t at = buffer_.size();
+      buffer_.resize(at + bytes);
+      std::memcpy(buffer_.data() + at, first, bytes);
+    } else {
+      std::memcpy(static_cast<void*>(first), buffer_.data() + offset_, bytes);
+      offset_ += bytes;
+    }
+  }
+  template <typename T>
+  void value(T& v) {
+    records(&v, 1);
+  }
+  template <typename Table>
+  void table(Table& t) {
+    value(t.count);
+    records(t.records.data(), t.count);
+  }
+
+ private:
+  std::vector<uint8_t>& buffer_;
+  size_t offset_ = 0;
+};
+
+template <bool kSave, typename G>
+void pack_tables(G& game, std::vector<uint8_t>& buffer) {
+  // `G` is const Game when saving; the packer only reads then.
+  Game& g = const_cast<Game&>(game);
+  TablePacker<kSave> p(buffer);
+  Pickups& pk = g.pickups;
+  p.value(pk.power_item_count);
+  p.value(pk.burst_star_count);
+  p.value(pk.blue_star_count);
+  p.records(pk.power_items.data(), pk.power_item_count);
+  p.records(pk.burst_stars.data(), pk.burst_star_count);
+  p.records(pk.blue_stars.data(), pk.blue_star_count);
+  for (PickupTable* t : {&pk.star, &pk.switch_star, &pk.heart}) {
+    p.value(t->count);
+    p.records(t->items.data(), t->count);
+  }
+  Enemies& e = g.enemies;
+  p.table(e.patrollers);
+  p.table(e.hammer_throwers);
+  p.records(e.hammer_throwers.hammers.data(), e.hammer_throwers.count);
+  p.table(e.shell_walkers);
+  if (e.shell_walkers.count > 0) {
+    WalkerGrid& grid = e.shell_walkers.grid;
+    p.records(grid.head.data(), WalkerGrid::kBuckets);
+    p.records(grid.next.data(), e.shell_walkers.count);
+    p.records(grid.prev.data(), e.shell_walkers.count);
+    p.records(grid.bucket.data(), e.shell_walkers.count);
+  }
+  p.table(e.burnable_patrollers);
+  p.table(e.binders);
+  p.table(e.curse_floaters);
+  p.table(e.leapers);
+  p.table(e.burst_floaters);
+  p.records(e.burst_floaters.bolts.data(), e.burst_floaters.count);
+}
+
+}  // namespace
+
+void copy_stage_into(const Game& from, Game& to) {
+  to.save_path = from.save_path;
+  to.input_mode = from.input_mode;
+  to.pad_bits = from.pad_bits;
+  to.clock = from.clock;
+  to.pulse = from.pulse;
+  to.options = from.options;
+  to.assets = from.assets;
+  to.difficulty = from.difficulty;
+  to.flow = from.flow;
+  to.overlays = from.overlays;
+  to.credits = from.credits;
+  to.menu = from.menu;
+  to.stage = from.stage;
+  to.map = from.map;
+  to.player = from.player;
+  to.camera = from.camera;
+  to.item_blocks = from.item_blocks;
+  to.pickups = from.pickups;
+  to.lifts = from.lifts;
+  to.enemies = from.enemies;
+  to.bosses = from.bosses;
+  to.switches = from.switches;
+  to.fireballs = from.fireballs;
+  to.progress = from.progress;
+  to.wind = from.wind;
+  to.air_counter = from.air_counter;
+}
+
+void GameSnapshot::capture(const Game& g) {
+  flow_ = g.flow;
+  overlays_ = g.overlays;
+  pulse_ = g.pulse;
+  clock_ = g.clock;
+  player_ = g.player;
+  camera_ = g.camera;
+  item_blocks_ = g.item_blocks;
+  lifts_ = g.lifts;
+  bosses_ = g.bosses;
+  switches_ = g.switches;
+  fireballs_ = g.fireballs;
+  progress_ = g.progress;
+  wind_ = g.wind;
+  air_counter_ = g.air_counter;
+  pad_bits_ = g.pad_bits;
+  background_ = g.stage.background;
+  zone_background_ = g.stage.zone_background;
+  stage_effect_ = g.stage.stage_effect;
+
+  const size_t column = static_cast<size_t>(g.map.height) * kCellBytes;
+  cells_.resize(column * static_cast<size_t>(g.map.width));
+  for (int x = 0; x < g.map.width; ++x) {
+    std::memcpy(cells_.data() + column * x, g.map.cells.data() + TileMap::cell_index(x, 0), column);
+  }
+  pack_tables<true>(g, tables_);
+}
+
+void GameSnapshot::restore(Game& g) const {
+  g.flow = flow_;
+  g.overlays = overlays_;
+  g.pulse = pulse_;
+  g.clock = clock_;
+  g.player = player_;
+  g.camera = camera_;
+  g.item_blocks = item_blocks_;
+  g.lifts = lifts_;
+  g.bosses = bosses_;
+  g.switches = switches_;
+  g.fireballs = fireballs_;
+  g.progress = progress_;
+  g.wind = wind_;
+  g.air_counter = air_counter_;
+  g.pad_bits = pad_bits_;
+  g.stage.background = background_;
+  g.stage.zone_background = zone_background_;
+  g.stage.stage_effect = stage_effect_;
+
+  const size_t column = static_cast<size_t>(g.map.height) * kCellBytes;
+  for (int x = 0; x < g.map.width; ++x) {
+    std::memcpy(g.map.cells.data() + TileMap::cell_index(x, 0), cells_.data() + column * x, column);
+  }
+  pack_tables<false>(g, const_cast<std::vector<uint8_t>&>(tables_));
+}
+
+}  // namespace petrica::autoplay

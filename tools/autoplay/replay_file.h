@@ -1,0 +1,33 @@
+// The replay scripts the automatic player writes: the game's input-script
+// format with a header naming the maps played and their content hashes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace petrica::autoplay {
+
+// The FMF file of a stage, relative to the data root ("Data/map/map223.fmf");
+// stage 0 is the test stage.
+std::string map_file_of(int difficulty, int stage);
+// "map223", or "map000" for the test stage.
+std::string map_name_of(int difficulty, int stage);
+// FNV-1a, 64 bits, of a file's bytes, as 16 hex digits; nothing when unreadable.
+std::optional<std::string> file_hash(const std::filesystem::path& file);
+
+struct MapStamp {
+  std::string map_file;
+  std::string hash;
+};
+
+// The script's text: header comment lines, then one line each time the held
+// keys change, in the game's own format.
+std::string script_text(const std::vector<std::string>& header, const std::vector<MapStamp>& maps,
+                        const std::vector<uint16_t>& frames);
+// The map stamps named in a script's header.
+std::vector<MapStamp> stamps_of(const std::string& text);
+
+}  // namespace petrica::autoplay

@@ -1,0 +1,45 @@
+#include "sim_platform.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/scan_codes.h"
+
+namespace petrica::autoplay {
+
+int scan_code_of_bit(int bit) {
+  constexpr int kCodes[kKeyBits] = {key::kLeft, key::kRight, key::kUp, key::kDown,
+                                    key::kZ,    key::kX,     key::kEnter, key::kEscape};
+  return kCodes[bit];
+}
+
+void SimPlatform::present() {
+  presents += 1;
+  if (on_present) on_present();
+}
+
+bool SimPlatform::device_key_down(int scan_code) {
+  uint16_t keys = held;
+  if (frames) {
+    const int f = input_frame();
+    // As in a script, the last line holds on.
+    if (frames->empty() || f < 0) {
+      keys = 0;
+    } else {
+      keys = f < static_cast<int>(frames->size()) ? (*frames)[f] : frames->back();
+    }
+  }
+  if (keys == 0) return false;
+  for (int bit = 0; bit < kKeyBits; ++bit) {
+    if ((keys & (1 << bit)) != 0 && scan_code_of_bit(bit) == scan_code) return true;
+  }
+  return false;
+}
+
+std::optional<std::vector<uint8_t>> SimPlatform::read_file(std::string_view path) {
+  std::ifstream in(data_root_ / local_path(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace petrica::autoplay

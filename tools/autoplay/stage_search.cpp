@@ -1,0 +1,336 @@
+#include "stage_search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/frame_orders.h"
+#include "distance_field.h"
+#include "game_snapshot.h"
+#include "sim_platform.h"
+
+namespace petrica::autoplay {
+namespace {
+
+constexpr float kHpPenalty = 900;      // px of progress one lost hit point is worth
+constexpr float kBossHitWorth = 4000;  // px of progress one hit on a boss is worth
+constexpr float kReturnPenalty = 300;  // px: flying back to the safe spot
+
+// One choice of input for a segment: `first` for the first `first_frames`
+// frames (a tap), then `rest`; `alternate` presses and releases `rest`.
+struct Move {
+  uint16_t first;
+  int first_frames;
+  uint16_t rest;
+  bool alternate;
+};
+
+enum MoveSet : int { kMovesAlways = 8, kMovesFire = 3 };
+
+constexpr Move kMoves[] = {
+    {kKeyNone, 0, kKeyNone, false},
+    {kKeyRight, 0, kKeyRight, false},
+    {kKeyLeft, 0, kKeyLeft, false},
+    {kKeyRight | kKeyZ, 0, kKeyRight | kKeyZ, false},
+    {kKeyLeft | kKeyZ, 0, kKeyLeft | kKeyZ, false},
+    {kKeyZ, 0, kKeyZ, false},
+    {kKeyRight | kKeyZ, 3, kKeyRight, false},
+    {kKeyLeft | kKeyZ, 3, kKeyLeft, false},
+    // With the fire power: throw while walking or standing.
+    {kKeyRight | kKeyX, 2, kKeyRight, false},
+    {kKeyLeft | kKeyX, 2, kKeyLeft, false},
+    {kKeyX, 2, kKeyNone, false},
+    // Into a pipe, out of a trap.
+    {kKeyDown, 0, kKeyDown, false},
+    {kKeyUp, 0, kKeyUp, false},
+    {kKeyZ, 0, kKeyZ, true},
+};
+constexpr int kMoveDown = 11;
+constexpr int kMoveUp = 12;
+constexpr int kMoveMash = 13;
+
+uint16_t move_keys(int move, int frame) {
+  const Move& m = kMoves[move];
+  if (m.alternate) return frame % 2 == 0 ? m.rest : static_cast<uint16_t>(kKeyNone);
+  return frame < m.first_frames ? m.first : m.rest;
+}
+
+// The moves worth trying from the player's state.
+int usable_moves(const Player& p, int* out) {
+  int n = 0;
+  if (p.trapped == 1) {
+    out[n++] = kMoveMash;
+    return n;
+  }
+  for (int i = 0; i < kMovesAlways; ++i) out[n++] = i;
+  if (p.fire_power == 1) {
+    for (int i = 0; i < kMovesFire; ++i) out[n++] = kMovesAlways + i;
+  }
+  if (p.pipe_mask == 3) out[n++] = kMoveDown;
+  if (p.pipe_mask == 12) out[n++] = kMoveUp;
+  return n;
+}
+
+int active_boss(const Game& g) {
+  for (int b = 0; b < kBossCount; ++b) {
+    if (g.bosses.state(b) != kBossAbsent) return b;
+  }
+  return -1;
+}
+
+// The boss's body as a box, world px.
+struct Box {
+  float x, y, w, h;
+};
+
+Box boss_box(const Game& g, int b) {
+  const Bosses& s = g.bosses;
+  switch (b) {
+    case 0: return {static_cast<float>(s.mole.x), static_cast<float>(s.mole.y), 128, 256};
+    case 1: return {s.urchin.x, s.urchin.y, 128, 128};
+    case 2: return {s.boar.x, s.boar.y - 64, 192, 128};
+    default: return {s.witch.x, s.witch.y - 384, 192, 416};
+  }
+}
+
+// How good a state is: progress toward the goal (or hits on the boss), less
+// what it cost.
+class Scorer {
+ public:
+  Scorer(const Game& g) : boss_(g.bosses.boss_stage == 1 ? active_boss(g) : -1) {
+    hp_start_ = g.progress.hp[g.difficulty];
+    std::vector<std::pair<int, int>> seeds;
+    if (boss_ >= 0) {
+      const Box b = boss_box(g, boss_);
+      for (int x = static_cast<int>(b.x) / 32; x <= static_cast<int>(b.x + b.w) / 32; ++x) {
+        for (int y = 0; y < g.map.height; ++y) seeds.push_back({x, y});
+      }
+    } else {
+      const Stage& s = g.stage;
+      // Where the body's lower half stands when the goal box takes the player.
+      for (int x = (s.goal_x - 31) / 32; x <= (s.goal_x + 159) / 32; ++x) {
+        for (int y = (s.goal_y - 63 + 32) / 32; y <= (s.goal_y + 319 + 32) / 32; ++y) seeds.push_back({x, y});
+      }
+    }
+    field_.build(g.map, seeds);
+  }
+
+  float distance(const Game& g) const { return field_.distance_px(g.player.x, g.player.y); }
+
+  float score(const Game& g) const {
+    const Player& p = g.player;
+    float progress = -distance(g);
+    if (boss_ >= 0) {
+      const BossHealth& h = const_cast<Game&>(g).bosses.health(boss_);
+      progress = std::min(progress, -0.0f) * 0.25f;
+      if (g.bosses.state(boss_) == kBossPresent) {
+        const Box b = boss_box(g, boss_);
+        progress = static_cast<float>(h.boss_hp_max - std::max(h.boss_hp, 0)) * kBossHitWorth -
+                   std::fabs(p.x + 16 - (b.x + b.w / 2)) * 0.5f;
+      }
+    }
+    const int lost = hp_start_ - g.progress.hp[g.difficulty];
+    return progress - static_cast<float>(std::max(lost, 0)) * kHpPenalty - (p.returning ? kReturnPenalty : 0);
+  }
+
+ private:
+  int boss_;
+  int hp_start_ = 0;
+  DistanceField field_;
+};
+
+uint64_t mix(uint64_t h, int64_t v) {
+  h ^= static_cast<uint64_t>(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h;
+}
+
+template <typename Table, typename F>
+int64_t signature_of(const Table& t, F alive) {
+  int64_t s = 0;
+  for (int i = 0; i < t.count; ++i) s += static_cast<int64_t>(i + 1) * alive(t.records[i]);
+  return s;
+}
+
+// What makes two states the same for the search, rounded.
+uint64_t state_key(const Game& g) {
+  const Player& p = g.player;
+  uint64_t h = 1469598103934665603ull;
+  h = mix(h, static_cast<int64_t>(std::floor(p.x / 4)));
+  h = mix(h, static_cast<int64_t>(std::floor(p.y / 4)));
+  h = mix(h, std::lround(p.speed_x * 2));
+  h = mix(h, std::lround(p.speed_y));
+  h = mix(h, p.airborne * 2 + (p.jump_held != 0));
+  h = mix(h, g.progress.hp[g.difficulty]);
+  h = mix(h, p.fire_power + 2 * p.jump_power + 4 * p.suit_power + 8 * p.barrier_level + 64 * p.trapped +
+                 128 * p.slowed + 256 * p.returning + 512 * p.pipe_state);
+  h = mix(h, g.switches.toggle_state + 2 * g.switches.star_switch_on);
+  for (const CountdownGroup& c : g.switches.groups) h = mix(h, c.running);
+  const Enemies& e = g.enemies;
+  h = mix(h, signature_of(e.patrollers, [](const Patroller& r) { return r.alive; }));
+  h = mix(h, signature_of(e.hammer_throwers, [](const HammerThrower& r) { return r.state; }));
+  h = mix(h, signature_of(e.shell_walkers, [](const ShellWalker& r) { return r.alive * 8 + r.state; }));
+  h = mix(h, signature_of(e.burnable_patrollers, [](const BurnablePatroller& r) { return r.state; }));
+  h = mix(h, signature_of(e.binders, [](const Patroller& r) { return r.alive; }));
+  h = mix(h, signature_of(e.curse_floaters, [](const CurseFloater& r) { return r.alive; }));
+  h = mix(h, signature_of(e.leapers, [](const Leaper& r) { return r.alive; }));
+  h = mix(h, signature_of(e.burst_floaters, [](const BurstFloater& r) { return r.alive; }));
+  for (int i = 0; i < g.lifts.count; ++i) {
+    const Lift& l = g.lifts.lifts[i];
+    if (l.started == 1) h = mix(h, (l.x / 8) * 4099 + l.y / 8);
+  }
+  for (int b = 0; b < kBossCount; ++b) h = mix(h, const_cast<Game&>(g).bosses.health(b).boss_hp);
+  return h;
+}
+
+struct Candidate {
+  int slot;    // in the candidate pool
+  int parent;  // record of the state it came from
+  int move;
+  float score;
+  uint64_t key;
+  int64_t cell;
+};
+
+struct Record {
+  int parent;
+  int move;
+};
+
+std::vector<uint16_t> inputs_of(const std::vector<Record>& records, int record, int segment) {
+  std::vector<int> moves;
+  for (int r = record; r >= 0; r = records[r].parent) moves.push_back(records[r].move);
+  std::vector<uint16_t> out;
+  for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+    for (int f = 0; f < segment; ++f) out.push_back(move_keys(*it, f));
+  }
+  return out;
+}
+
+bool lost_the_game(const Game& g) {
+  return g.flow.game_over_state != 0 || g.progress.hp[g.difficulty] <= 0;
+}
+
+}  // namespace
+
+SearchResult search_stage(const Game& from, const std::filesystem::path& data_root, const SearchConfig& cfg) {
+  SimPlatform platform(data_root);
+  auto twin = std::make_unique<Game>(platform, from.command_line);
+  Game& g = *twin;
+  copy_stage_into(from, g);
+  const Scorer scorer(g);
+  const auto started = std::chrono::steady_clock::now();
+  const int hp_start = g.progress.hp[g.difficulty];
+
+  SearchResult result;
+  std::vector<Record> records;
+  std::vector<GameSnapshot> beam(1);
+  std::vector<int> beam_records = {-1};
+  beam[0].capture(g);
+  std::vector<GameSnapshot> pool;
+  std::vector<Candidate> candidates;
+  std::vector<Candidate> chosen;
+  std::vector<std::pair<int64_t, int>> per_cell;
+  int moves[16];
+  float best_distance = scorer.distance(g);
+
+  for (int depth = 0; depth * cfg.segment_frames < cfg.max_frames; ++depth) {
+    candidates.clear();
+    for (size_t b = 0; b < beam.size(); ++b) {
+      beam[b].restore(g);
+      const int n = usable_moves(g.player, moves);
+      for (int m = 0; m < n; ++m) {
+        if (m > 0) beam[b].restore(g);
+        bool lost = false;
+        for (int f = 0; f < cfg.segment_frames; ++f) {
+          platform.held = move_keys(moves[m], f);
+          run_play_frame(g);
+          result.simulated_frames += 1;
+          if (g.flow.stage_cleared != 0) {
+            result.found = true;
+            result.inputs = inputs_of(records, beam_records[b], cfg.segment_frames);
+            for (int k = 0; k <= f; ++k) result.inputs.push_back(move_keys(moves[m], k));
+            result.hp_lost = hp_start - g.progress.hp[g.difficulty];
+            if (cfg.progress) std::fprintf(stderr, "\n");
+            return result;
+          }
+          if (lost_the_game(g)) {
+            lost = true;
+            break;
+          }
+        }
+        if (lost) continue;
+        const int slot = static_cast<int>(candidates.size());
+        if (slot >= static_cast<int>(pool.size())) pool.emplace_back();
+        pool[slot].capture(g);
+        const int64_t cell = static_cast<int64_t>(std::floor(g.player.x / 32)) * 65536 +
+                             static_cast<int64_t>(std::floor(g.player.y / 32));
+        candidates.push_back({slot, beam_records[b], moves[m], scorer.score(g), state_key(g), cell});
+      }
+    }
+    if (candidates.empty()) {
+      result.why = "every way lost the game";
+      break;
+    }
+    // The best of each distinct state, then the best states, a few per cell.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+      return a.key != b.key ? a.key < b.key : a.score > b.score;
+    });
+    candidates.erase(std::unique(candidates.begin(), candidates.end(),
+                                 [](const Candidate& a, const Candidate& b) { return a.key == b.key; }),
+                     candidates.end());
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    chosen.clear();
+    per_cell.clear();
+    std::vector<const Candidate*> spare;
+    for (const Candidate& c : candidates) {
+      if (static_cast<int>(chosen.size()) >= cfg.beam_width) break;
+      auto it = std::find_if(per_cell.begin(), per_cell.end(), [&](const auto& e) { return e.first == c.cell; });
+      if (it == per_cell.end()) {
+        per_cell.push_back({c.cell, 0});
+        it = per_cell.end() - 1;
+      }
+      if (it->second >= cfg.per_cell) {
+        spare.push_back(&c);
+        continue;
+      }
+      it->second += 1;
+      chosen.push_back(c);
+    }
+    for (const Candidate* c : spare) {
+      if (static_cast<int>(chosen.size()) >= cfg.beam_width) break;
+      chosen.push_back(*c);
+    }
+    beam.resize(chosen.size());
+    beam_records.resize(chosen.size());
+    for (size_t i = 0; i < chosen.size(); ++i) {
+      std::swap(beam[i], pool[chosen[i].slot]);
+      records.push_back({chosen[i].parent, chosen[i].move});
+      beam_records[i] = static_cast<int>(records.size()) - 1;
+    }
+    beam[0].restore(g);
+    best_distance = std::min(best_distance, scorer.distance(g));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (cfg.progress && depth % 8 == 0) {
+      std::fprintf(stderr, "\r%s: frame %d, best %.0f px to go (now %.0f), hp %d, beam %zu, %.1fM frames, %.0f s   ",
+                   cfg.name.c_str(), (depth + 1) * cfg.segment_frames, best_distance, scorer.distance(g),
+                   g.progress.hp[g.difficulty], beam.size(), result.simulated_frames / 1e6, seconds);
+    }
+    if (result.simulated_frames >= cfg.frame_budget) {
+      result.why = "the search budget ran out";
+      break;
+    }
+    if (cfg.time_limit_s > 0 && seconds > cfg.time_limit_s) {
+      result.why = "the time limit ran out";
+      break;
+    }
+  }
+  if (result.why.empty()) result.why = "no clearing run within the longest run looked for";
+  if (cfg.progress) std::fprintf(stderr, "\n");
+  return result;
+}
+
+}  // namespace petrica::autoplay
