@@ -34,3 +34,9 @@ install: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Regenerates the replays in content/replays whose maps changed: the automatic
+# player searches a new script for each and checks it before writing it.
+.PHONY: replays
+replays: build
+	$(BUILD)/tools/autoplay/petrica-autoplay --refresh content/replays --data $(BUILD)/game

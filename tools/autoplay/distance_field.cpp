@@ -1,9 +1,11 @@
 #include "distance_field.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <queue>
 
+#include "stage/stage.h"
 #include "stage/tile_catalogue.h"
 #include "stage/tile_map.h"
 
@@ -12,6 +14,36 @@ namespace {
 
 constexpr int kStep = 32;          // cost of one open cell: a pixel measure
 constexpr int kHurtingStep = 320;  // a cell that hurts costs ten
+constexpr int kPipeCost = 96;      // going through a pipe: three cells
+
+// A warp pipe: where its mouth is and where it leads, in cells.
+struct Warp {
+  int entry_x, entry_y;
+  int exit_x, exit_y;
+};
+
+std::vector<Warp> warps_of(const TileMap& map, const Stage& stage) {
+  std::vector<Warp> out;
+  for (int x = 0; x < map.width; ++x) {
+    for (int y = 0; y < map.height; ++y) {
+      const uint8_t m = map.marker_at(x, y);
+      if (m < marker::kWarpEntryFirst || m > marker::kWarpEntryLast) continue;
+      const int k = m - marker::kWarpEntryFirst;
+      if (stage.warp_exit_x[k] == 0 && stage.warp_exit_y[k] == 0) continue;  // leads nowhere
+      out.push_back({x, y, stage.warp_exit_x[k] / 32, stage.warp_exit_y[k] / 32});
+    }
+  }
+  return out;
+}
+
+// Where a player stands to go into a pipe mouth: on it, under it, beside it.
+bool at_mouth(const Warp& w, int x, int y) {
+  return (x == w.entry_x && (y == w.entry_y - 1 || y == w.entry_y + 2)) ||
+         (y == w.entry_y && (x == w.entry_x - 1 || x == w.entry_x + 1));
+}
+
+// The cells where a player comes out of the warp.
+bool at_exit(const Warp& w, int x, int y) { return std::abs(x - w.exit_x) <= 2 && std::abs(y - w.exit_y) <= 2; }
 
 enum class Room { open, hurting, closed };
 
@@ -40,7 +72,7 @@ Room room_of(const TileMap& map, int x, int y) {
 
 }  // namespace
 
-void DistanceField::build(const TileMap& map, const std::vector<std::pair<int, int>>& seeds) {
+void DistanceField::build(const TileMap& map, const Stage& stage, const std::vector<std::pair<int, int>>& seeds) {
   width_ = map.width;
   height_ = map.height;
   dist_.assign(static_cast<size_t>(width_) * height_, kUnreached);
@@ -63,12 +95,30 @@ void DistanceField::build(const TileMap& map, const std::vector<std::pair<int, i
     dist_[i] = 0;
     queue.push({0, i});
   }
+  const std::vector<Warp> warps = warps_of(map, stage);
+  std::vector<char> warp_done(warps.size(), 0);
   while (!queue.empty()) {
     const auto [d, i] = queue.top();
     queue.pop();
     if (d != dist_[i]) continue;
     const int x = i / height_;
     const int y = i % height_;
+    // Backwards through a pipe: the nearest way out of it reached so far
+    // gives its mouth its distance.
+    for (size_t w = 0; w < warps.size(); ++w) {
+      if (warp_done[w] || !at_exit(warps[w], x, y)) continue;
+      warp_done[w] = 1;
+      for (int mx = warps[w].entry_x - 1; mx <= warps[w].entry_x + 1; ++mx) {
+        for (int my = warps[w].entry_y - 1; my <= warps[w].entry_y + 2; ++my) {
+          if (!at_mouth(warps[w], mx, my) || mx < 0 || my < 0 || mx >= width_ || my >= height_) continue;
+          const int j = mx * height_ + my;
+          if (cost[j] >= 0 && d + kPipeCost < dist_[j]) {
+            dist_[j] = d + kPipeCost;
+            queue.push({dist_[j], j});
+          }
+        }
+      }
+    }
     const int nx[4] = {x - 1, x + 1, x, x};
     const int ny[4] = {y, y, y - 1, y + 1};
     for (int k = 0; k < 4; ++k) {

@@ -8,6 +8,7 @@
 
 namespace petrica {
 struct TileMap;
+struct Stage;
 }
 
 namespace petrica::autoplay {
@@ -16,8 +17,10 @@ class DistanceField {
  public:
   static constexpr int kUnreached = 1 << 28;
 
-  // Seeds: the cells (column, row) of the body's lower half that count as arrived.
-  void build(const TileMap& map, const std::vector<std::pair<int, int>>& seeds);
+  // Seeds: the cells (column, row) of the body's lower half that count as
+  // arrived. The stage's warp pipes are ways too: their mouths are as far
+  // as the place they lead to.
+  void build(const TileMap& map, const Stage& stage, const std::vector<std::pair<int, int>>& seeds);
   // The distance in pixels of a player whose body's top-left is (x, y),
   // continuous inside a cell; kUnreached and beyond for a closed-off place.
   float distance_px(float x, float y) const;

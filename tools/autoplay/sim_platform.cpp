@@ -15,6 +15,7 @@ int scan_code_of_bit(int bit) {
 
 void SimPlatform::present() {
   presents += 1;
+  if (count_inputs) set_input_frame(input_frame() + 1);
   if (on_present) on_present();
 }
 

@@ -37,6 +37,10 @@ class SimPlatform : public Platform {
   // (past its end the last holds on); otherwise `held` for every frame.
   uint16_t held = 0;
   const std::vector<uint16_t>* frames = nullptr;
+  // Set when nothing else counts the frames (the harness does in a whole
+  // run): every present then moves the input on by one frame, as the
+  // counted frames of a run do, fades inside a play frame included.
+  bool count_inputs = false;
   // Called after every present; may throw to stop the run.
   std::function<void()> on_present;
   long presents = 0;

@@ -10,12 +10,13 @@
 #include "distance_field.h"
 #include "game_snapshot.h"
 #include "sim_platform.h"
+#include "stage/tile_catalogue.h"
 
 namespace petrica::autoplay {
 namespace {
 
 constexpr float kHpPenalty = 900;      // px of progress one lost hit point is worth
-constexpr float kBossHitWorth = 4000;  // px of progress one hit on a boss is worth
+constexpr float kBossBarWorth = 20000;  // px of progress the boss's whole bar is worth
 constexpr float kReturnPenalty = 300;  // px: flying back to the safe spot
 
 // One choice of input for a segment: `first` for the first `first_frames`
@@ -96,10 +97,11 @@ Box boss_box(const Game& g, int b) {
 }
 
 // How good a state is: progress toward the goal (or hits on the boss), less
-// what it cost.
+// what it cost. The witch is hurt by fireballs alone: on her stage the fire
+// power comes first, from the nearest fire block.
 class Scorer {
  public:
-  Scorer(const Game& g) : boss_(g.bosses.boss_stage == 1 ? active_boss(g) : -1) {
+  Scorer(const Game& g) : boss_(g.bosses.boss_stage == 1 ? active_boss(g) : -1), stage_(&g.stage) {
     hp_start_ = g.progress.hp[g.difficulty];
     std::vector<std::pair<int, int>> seeds;
     if (boss_ >= 0) {
@@ -114,31 +116,120 @@ class Scorer {
         for (int y = (s.goal_y - 63 + 32) / 32; y <= (s.goal_y + 319 + 32) / 32; ++y) seeds.push_back({x, y});
       }
     }
-    field_.build(g.map, seeds);
+    field_.build(g.map, g.stage, seeds);
+    fire_first_ = boss_ == kWitch;
+    if (fire_first_) {
+      // Under a fire block, the head against it.
+      std::vector<std::pair<int, int>> under;
+      for (int x = 0; x < g.map.width; ++x) {
+        for (int y = 0; y < g.map.height; ++y) {
+          if (g.map.tile_at(x, y) == tile::kPowerFire) under.push_back({x, y + 2});
+        }
+      }
+      fire_first_ = !under.empty();
+      bump_field_.build(g.map, g.stage, under);
+    }
   }
 
-  float distance(const Game& g) const { return field_.distance_px(g.player.x, g.player.y); }
+  float distance(const Game& g) const {
+    if (fire_first_ && g.player.fire_power == 0) return fire_distance(g);
+    return field_.distance_px(g.player.x, g.player.y);
+  }
+
+  // The boss's bar and mode for the progress line, or "no boss".
+  std::string boss_text(const Game& g) const {
+    if (boss_ < 0) return "no boss";
+    const BossHealth& h = const_cast<Game&>(g).bosses.health(boss_);
+    return "boss " + std::to_string(std::max(h.boss_hp, 0)) + "/" + std::to_string(h.boss_hp_max) + " mode " +
+           std::to_string(boss_mode(g));
+  }
 
   float score(const Game& g) const {
     const Player& p = g.player;
-    float progress = -distance(g);
-    if (boss_ >= 0) {
+    const int lost = hp_start_ - g.progress.hp[g.difficulty];
+    const float cost = static_cast<float>(std::max(lost, 0)) * kHpPenalty + (p.returning ? kReturnPenalty : 0);
+    if (fire_first_ && p.fire_power == 0) return -kFireFirst - fire_distance(g) - cost;
+    float progress = -field_.distance_px(p.x, p.y);
+    if (boss_ >= 0 && g.bosses.state(boss_) != kBossAbsent) {
       const BossHealth& h = const_cast<Game&>(g).bosses.health(boss_);
-      progress = std::min(progress, -0.0f) * 0.25f;
-      if (g.bosses.state(boss_) == kBossPresent) {
-        const Box b = boss_box(g, boss_);
-        progress = static_cast<float>(h.boss_hp_max - std::max(h.boss_hp, 0)) * kBossHitWorth -
-                   std::fabs(p.x + 16 - (b.x + b.w / 2)) * 0.5f;
+      const Box b = boss_box(g, boss_);
+      const float away = std::fabs(p.x + 16 - (b.x + b.w / 2));
+      if (boss_mode(g) >= 0) {
+        // Awake: hits count; stay near, or for the witch at casting distance.
+        const float keep = boss_ == kWitch ? std::fabs(away - kWitchRange) : away;
+        const float beaten = static_cast<float>(h.boss_hp_max - std::max(h.boss_hp, 0)) /
+                             static_cast<float>(std::max(h.boss_hp_max, 1));
+        progress = beaten * kBossBarWorth - keep * 0.5f +
+                   fireballs_toward(g, b) * kFireballWorth;
       }
     }
-    const int lost = hp_start_ - g.progress.hp[g.difficulty];
-    return progress - static_cast<float>(std::max(lost, 0)) * kHpPenalty - (p.returning ? kReturnPenalty : 0);
+    return progress - cost + pipe_bonus(p);
   }
 
  private:
+  // Standing just right on a pipe's mouth, or going in: a pipe leads on only
+  // from there, and the way past it is measured from where it comes out.
+  static float pipe_bonus(const Player& p) {
+    if (p.pipe_state != 0) return kInPipe;
+    return p.pipe_mask == 3 || p.pipe_mask == 12 || p.pipe_mask == 48 || p.pipe_mask == 192 ? kOnMouth : 0;
+  }
+  // Fireballs in flight toward the boss: a hit to come, worth keeping.
+  static int fireballs_toward(const Game& g, const Box& b) {
+    int n = 0;
+    for (const Fireball& f : g.fireballs.slots) {
+      if (f.fireball_active != 1) continue;
+      const float to_boss = b.x + b.w / 2 - f.fireball_x;
+      if (to_boss * f.fireball_speed_x > 0) n += 1;
+    }
+    return n;
+  }
+  static constexpr float kFireballWorth = 150;  // px
+  static constexpr float kOnMouth = 40;  // px
+  static constexpr float kInPipe = 80;   // px
+
+  static constexpr int kWitch = 3;
+  static constexpr float kFireFirst = 100000;  // below any state that has the fire power
+  static constexpr float kWitchRange = 330;    // px from her middle: she casts, a fireball reaches her
+
+  int boss_mode(const Game& g) const {
+    switch (boss_) {
+      case 0: return g.bosses.mole.mode;
+      case 1: return g.bosses.urchin.mode;
+      case 2: return g.bosses.boar.mode;
+      default: return g.bosses.witch.mode;
+    }
+  }
+
+  // To the fire item once a bump has let it out, else to the nearest fire block.
+  float fire_distance(const Game& g) const {
+    const Pickups& pk = g.pickups;
+    for (int i = 0; i < pk.power_item_count; ++i) {
+      const PowerItem& it = pk.power_items[i];
+      if (it.active == 0 || it.kind != 1) continue;
+      return item_field(g, it.x / 32, it.y / 32).distance_px(g.player.x, g.player.y);
+    }
+    return bump_field_.distance_px(g.player.x, g.player.y) + kBumpStep;
+  }
+
+  const DistanceField& item_field(const Game& g, int x, int y) const {
+    for (auto& [at, field] : item_fields_) {
+      if (at == std::pair(x, y)) return *field;
+    }
+    auto field = std::make_unique<DistanceField>();
+    field->build(g.map, *stage_, {{x, y}, {x, y + 1}});
+    item_fields_.emplace_back(std::pair(x, y), std::move(field));
+    return *item_fields_.back().second;
+  }
+
+  static constexpr float kBumpStep = 400;  // px: the bump is worth this much of the way
+
   int boss_;
+  const Stage* stage_;
   int hp_start_ = 0;
+  bool fire_first_ = false;
   DistanceField field_;
+  DistanceField bump_field_;
+  mutable std::vector<std::pair<std::pair<int, int>, std::unique_ptr<DistanceField>>> item_fields_;
 };
 
 uint64_t mix(uint64_t h, int64_t v) {
@@ -166,6 +257,7 @@ uint64_t state_key(const Game& g) {
   h = mix(h, p.fire_power + 2 * p.jump_power + 4 * p.suit_power + 8 * p.barrier_level + 64 * p.trapped +
                  128 * p.slowed + 256 * p.returning + 512 * p.pipe_state);
   h = mix(h, g.switches.toggle_state + 2 * g.switches.star_switch_on);
+  for (const Fireball& f : g.fireballs.slots) h = mix(h, f.fireball_active == 1 ? static_cast<int64_t>(f.fireball_x / 16) : -1);
   for (const CountdownGroup& c : g.switches.groups) h = mix(h, c.running);
   const Enemies& e = g.enemies;
   h = mix(h, signature_of(e.patrollers, [](const Patroller& r) { return r.alive; }));
@@ -188,6 +280,7 @@ struct Candidate {
   int slot;    // in the candidate pool
   int parent;  // record of the state it came from
   int move;
+  int frames;
   float score;
   uint64_t key;
   int64_t cell;
@@ -196,15 +289,20 @@ struct Candidate {
 struct Record {
   int parent;
   int move;
+  int frames;  // counted frames the segment took: more than planned when a pipe's fades ran inside it
 };
 
+// The keys of a segment's counted frames: the move's, the last one holding
+// on through the fades of a pipe.
+void append_segment(std::vector<uint16_t>& out, int move, int frames, int segment) {
+  for (int f = 0; f < frames; ++f) out.push_back(move_keys(move, std::min(f, segment - 1)));
+}
+
 std::vector<uint16_t> inputs_of(const std::vector<Record>& records, int record, int segment) {
-  std::vector<int> moves;
-  for (int r = record; r >= 0; r = records[r].parent) moves.push_back(records[r].move);
+  std::vector<const Record*> path;
+  for (int r = record; r >= 0; r = records[r].parent) path.push_back(&records[r]);
   std::vector<uint16_t> out;
-  for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
-    for (int f = 0; f < segment; ++f) out.push_back(move_keys(*it, f));
-  }
+  for (auto it = path.rbegin(); it != path.rend(); ++it) append_segment(out, (*it)->move, (*it)->frames, segment);
   return out;
 }
 
@@ -216,6 +314,9 @@ bool lost_the_game(const Game& g) {
 
 SearchResult search_stage(const Game& from, const std::filesystem::path& data_root, const SearchConfig& cfg) {
   SimPlatform platform(data_root);
+  platform.count_inputs = true;
+  std::vector<uint16_t> segment_keys(cfg.segment_frames);
+  platform.frames = &segment_keys;
   auto twin = std::make_unique<Game>(platform, from.command_line);
   Game& g = *twin;
   copy_stage_into(from, g);
@@ -242,15 +343,20 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
       const int n = usable_moves(g.player, moves);
       for (int m = 0; m < n; ++m) {
         if (m > 0) beam[b].restore(g);
+        for (int f = 0; f < cfg.segment_frames; ++f) segment_keys[f] = move_keys(moves[m], f);
+        platform.set_input_frame(0);
         bool lost = false;
-        for (int f = 0; f < cfg.segment_frames; ++f) {
-          platform.held = move_keys(moves[m], f);
-          run_play_frame(g);
+        while (platform.input_frame() < cfg.segment_frames) {
+          const StageExit exit = run_play_frame(g);
           result.simulated_frames += 1;
+          if (exit != StageExit::none) {
+            lost = true;  // only a cleared stage leaves, and that ends the search first
+            break;
+          }
           if (g.flow.stage_cleared != 0) {
             result.found = true;
             result.inputs = inputs_of(records, beam_records[b], cfg.segment_frames);
-            for (int k = 0; k <= f; ++k) result.inputs.push_back(move_keys(moves[m], k));
+            append_segment(result.inputs, moves[m], platform.input_frame(), cfg.segment_frames);
             result.hp_lost = hp_start - g.progress.hp[g.difficulty];
             if (cfg.progress) std::fprintf(stderr, "\n");
             return result;
@@ -266,7 +372,8 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
         pool[slot].capture(g);
         const int64_t cell = static_cast<int64_t>(std::floor(g.player.x / 32)) * 65536 +
                              static_cast<int64_t>(std::floor(g.player.y / 32));
-        candidates.push_back({slot, beam_records[b], moves[m], scorer.score(g), state_key(g), cell});
+        candidates.push_back(
+            {slot, beam_records[b], moves[m], platform.input_frame(), scorer.score(g), state_key(g), cell});
       }
     }
     if (candidates.empty()) {
@@ -307,7 +414,7 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
     beam_records.resize(chosen.size());
     for (size_t i = 0; i < chosen.size(); ++i) {
       std::swap(beam[i], pool[chosen[i].slot]);
-      records.push_back({chosen[i].parent, chosen[i].move});
+      records.push_back({chosen[i].parent, chosen[i].move, chosen[i].frames});
       beam_records[i] = static_cast<int>(records.size()) - 1;
     }
     beam[0].restore(g);
@@ -315,9 +422,10 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (cfg.progress && depth % 8 == 0) {
-      std::fprintf(stderr, "\r%s: frame %d, best %.0f px to go (now %.0f), hp %d, beam %zu, %.1fM frames, %.0f s   ",
+      std::fprintf(stderr, "\r%s: frame %d, best %.0f px to go (now %.0f), hp %d%s, %s, beam %zu, %.1fM frames, %.0f s   ",
                    cfg.name.c_str(), (depth + 1) * cfg.segment_frames, best_distance, scorer.distance(g),
-                   g.progress.hp[g.difficulty], beam.size(), result.simulated_frames / 1e6, seconds);
+                   g.progress.hp[g.difficulty], g.player.fire_power ? " fire" : "", scorer.boss_text(g).c_str(),
+                   beam.size(), result.simulated_frames / 1e6, seconds);
     }
     if (result.simulated_frames >= cfg.frame_budget) {
       result.why = "the search budget ran out";
