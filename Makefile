@@ -39,4 +39,4 @@ clean:
 # player searches a new script for each and checks it before writing it.
 .PHONY: replays
 replays: build
-	$(BUILD)/tools/autoplay/petrica-autoplay --refresh content/replays --data $(BUILD)/game
+	$(BUILD)/tools/autoplay/petrica-autoplay --refresh content/replays --data $(BUILD)/game --jobs $(JOBS)

@@ -1,7 +1,11 @@
 // petrica-autoplay: finds an input script that clears a stage (or plays the
 // whole game from the title to the credits) by searching with the game's
 // own simulation, checks it by playing it again from the start, and writes it.
+#include <atomic>
 #include <chrono>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -30,7 +34,8 @@ constexpr const char* kUsageText =
     "options: --data DIR (the folder holding Data/, default the build's game folder)\n"
     "         --out FILE (default: standard output)  --check FILE (only play FILE and say whether it clears)\n"
     "         --beam W  --segment FRAMES  --budget FRAMES (simulated frames before giving up)\n"
-    "         --time-limit SECONDS (give up after; never changes a result found)  --force  --quiet\n";
+    "         --time-limit SECONDS (give up after; never changes a result found)  --force  --quiet\n"
+    "         --jobs N (with --refresh: stages searched side by side)\n";
 
 const char* const kDifficultyWords[] = {"easy", "normal", "hard"};
 
@@ -41,6 +46,7 @@ struct Options {
   std::string out_file;
   std::string check_file;
   bool force = false;
+  int jobs = 1;
 };
 
 int usage(const std::string& message) {
@@ -84,21 +90,24 @@ std::vector<petrica::autoplay::MapStamp> stamps_for(const RunRequest& r) {
 }
 
 // Searches, checks and writes one replay; the figures go to stderr.
-int make_replay(const RunRequest& r, const std::string& out_file) {
+int make_replay(const RunRequest& r, const std::string& out_file, petrica::autoplay::RunOutcome* made = nullptr) {
   const auto started = std::chrono::steady_clock::now();
   std::fprintf(stderr, "petrica-autoplay: %s\n", title_of(r).c_str());
-  const petrica::autoplay::RunOutcome run = petrica::autoplay::search_run(r);
+  petrica::autoplay::RunOutcome run = petrica::autoplay::search_run(r);
   if (!run.ok) {
     std::fprintf(stderr, "petrica-autoplay: no clearing run for %s: %s\n", title_of(r).c_str(), run.why.c_str());
     return kNotFound;
   }
   std::string options;
   for (const std::string& o : petrica::autoplay::replay_options(r)) options += " " + o;
-  const std::vector<std::string> header = {
+  std::vector<std::string> header = {
       "Found by petrica-autoplay: " + title_of(r) + ".",
       "Play: petrica" + options + " --input THIS_FILE",
       "Frames: " + std::to_string(run.frames.size()) + " counted frames to the end of the run.",
   };
+  if (r.stage && !run.stages.empty()) {
+    header.push_back(petrica::autoplay::kLiveFromWords + std::to_string(run.stages[0].live_from) + ".");
+  }
   const std::string text = petrica::autoplay::script_text(header, stamps_for(r), run.frames);
   const petrica::autoplay::ReplayCheck check = petrica::autoplay::check_script(text, r);
   if (!check.ok) {
@@ -106,57 +115,104 @@ int make_replay(const RunRequest& r, const std::string& out_file) {
                  check.why.c_str());
     return kNotFound;
   }
+  std::string figures;
   for (const auto& s : run.stages) {
-    std::fprintf(stderr, "  %s: %d play frames to the clear, %.1f s search, %ld frames simulated, %d hp lost\n",
-                 s.name.c_str(), s.frames, s.seconds, s.simulated, s.hp_lost);
+    char line[200];
+    std::snprintf(line, sizeof line, "  %s: %d frames to the clear, %s %.1f s, %ld frames simulated, %d hp lost\n",
+                  s.name.c_str(), s.frames, s.known ? "known inputs" : "search", s.seconds, s.simulated, s.hp_lost);
+    figures += line;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::fprintf(stderr, "  checked: %ld frames, %.1f s in all\n", check.frames, seconds);
+  std::fprintf(stderr, "%s%s: checked, %ld frames, %.1f s in all\n", figures.c_str(), title_of(r).c_str(),
+               check.frames, seconds);
   if (out_file.empty()) {
     std::fputs(text.c_str(), stdout);
-    return kFound;
+  } else {
+    std::ofstream out(out_file, std::ios::binary);
+    out << text;
+    if (!out) {
+      std::fprintf(stderr, "petrica-autoplay: cannot write %s\n", out_file.c_str());
+      return kNotFound;
+    }
   }
-  std::ofstream out(out_file, std::ios::binary);
-  out << text;
-  if (!out) {
-    std::fprintf(stderr, "petrica-autoplay: cannot write %s\n", out_file.c_str());
-    return kNotFound;
-  }
+  if (made) *made = std::move(run);
   return kFound;
 }
 
-// Every stage replay and the three whole-game runs: the ones whose maps changed.
-int refresh(const Options& o) {
-  struct Job {
-    RunRequest request;
-    std::string file;
+struct Job {
+  RunRequest request;
+  std::string file;
+};
+
+// Runs jobs on `workers` threads, each game on its own; returns the failures.
+template <typename F>
+int run_jobs(const std::vector<Job>& jobs, int workers, F work) {
+  std::atomic<size_t> next{0};
+  std::atomic<int> failures{0};
+  auto worker = [&] {
+    for (size_t i; (i = next++) < jobs.size();) {
+      if (!work(jobs[i])) failures += 1;
+    }
   };
-  std::vector<Job> jobs;
+  std::vector<std::thread> threads;
+  for (int w = 1; w < workers; ++w) threads.emplace_back(worker);
+  worker();
+  for (std::thread& t : threads) t.join();
+  return failures;
+}
+
+// Every stage replay, then the three whole-game runs: the ones whose maps
+// changed. The whole-game runs try each stage's replay first.
+int refresh(const Options& o) {
+  std::vector<Job> stages;
   const std::filesystem::path dir = o.refresh_dir;
   RunRequest test_stage = o.request;
   test_stage.difficulty = 0;
   test_stage.stage = 0;
-  jobs.push_back({test_stage, (dir / "map000.txt").string()});
+  stages.push_back({test_stage, (dir / "map000.txt").string()});
   for (int d = 0; d < 3; ++d) {
     for (int s = 1; s <= kLastStage; ++s) {
       RunRequest r = o.request;
       r.difficulty = d;
       r.stage = s;
-      jobs.push_back({r, (dir / (petrica::autoplay::map_name_of(d, s) + ".txt")).string()});
+      stages.push_back({r, (dir / (petrica::autoplay::map_name_of(d, s) + ".txt")).string()});
     }
   }
+  std::map<std::string, std::vector<uint16_t>> known;
+  std::mutex known_lock;
+  auto up_to_date = [&](const Job& job, std::optional<std::string>& old) {
+    old = read_text(job.file);
+    return old && !o.force && petrica::autoplay::stamps_of(*old) == stamps_for(job.request);
+  };
+  int failures = run_jobs(stages, o.jobs, [&](const Job& job) {
+    const std::string name = petrica::autoplay::map_name_of(job.request.difficulty, *job.request.stage);
+    std::optional<std::string> old;
+    std::vector<uint16_t> inputs;
+    if (up_to_date(job, old)) {
+      const int from = petrica::autoplay::live_from_of(*old);
+      const auto frames = petrica::autoplay::frames_of(*old);
+      if (from >= 0 && frames && static_cast<size_t>(from) < frames->size()) inputs.assign(frames->begin() + from, frames->end());
+    } else {
+      petrica::autoplay::RunOutcome run;
+      if (make_replay(job.request, job.file, &run) != kFound) return false;
+      inputs = petrica::autoplay::live_inputs(run, 0);
+    }
+    std::lock_guard lock(known_lock);
+    known[name] = std::move(inputs);
+    return true;
+  });
+  std::vector<Job> games;
   for (int d = 0; d < 3; ++d) {
     RunRequest r = o.request;
     r.difficulty = d;
     r.stage.reset();
-    jobs.push_back({r, (dir / (std::string("game_") + kDifficultyWords[d] + ".txt")).string()});
+    r.known = &known;
+    games.push_back({r, (dir / (std::string("game_") + kDifficultyWords[d] + ".txt")).string()});
   }
-  int failures = 0;
-  for (const Job& job : jobs) {
-    const std::optional<std::string> old = read_text(job.file);
-    if (old && !o.force && petrica::autoplay::stamps_of(*old) == stamps_for(job.request)) continue;
-    if (make_replay(job.request, job.file) != kFound) failures += 1;
-  }
+  failures += run_jobs(games, o.jobs, [&](const Job& job) {
+    std::optional<std::string> old;
+    return up_to_date(job, old) || make_replay(job.request, job.file) == kFound;
+  });
   if (failures > 0) std::fprintf(stderr, "petrica-autoplay: %d replays could not be made\n", failures);
   return failures == 0 ? kFound : kNotFound;
 }
@@ -195,7 +251,7 @@ int main(int argc, char** argv) {
       o.refresh_dir = v;
     } else if (!n) {
       return usage(a == "--difficulty" || a == "--stage" || a == "--whole-game" || a == "--beam" ||
-                           a == "--segment" || a == "--budget" || a == "--time-limit"
+                           a == "--segment" || a == "--budget" || a == "--time-limit" || a == "--jobs"
                        ? a + " wants a number, not " + v
                        : "unknown option " + a);
     } else if (a == "--difficulty" || a == "--whole-game") {
@@ -205,6 +261,8 @@ int main(int argc, char** argv) {
     } else if (a == "--stage") {
       if (*n < 0 || *n > kLastStage) return usage("the stage is 0..20");
       o.request.stage = static_cast<int>(*n);
+    } else if (a == "--jobs" && *n > 0) {
+      o.jobs = static_cast<int>(*n);
     } else if (a == "--beam" && *n > 0) {
       o.request.search.beam_width = static_cast<int>(*n);
     } else if (a == "--segment" && *n > 0) {

@@ -122,9 +122,26 @@ RunOutcome search_run(const RunRequest& request) {
       SearchConfig config = request.search;
       config.name = map_name_of(g.difficulty, g.progress.play_stage[g.difficulty]);
       const auto started = std::chrono::steady_clock::now();
-      SearchResult found = search_stage(g, request.data_root, config);
+      SearchResult found;
+      bool known = false;
+      if (request.known) {
+        const auto it = request.known->find(config.name);
+        if (it != request.known->end() && !it->second.empty()) {
+          found = try_inputs(g, request.data_root, it->second);
+          known = found.found;
+        }
+      }
+      // Known inputs that cost hit points are kept only when a search does no better.
+      if (!found.found || found.hp_lost > 0) {
+        SearchResult searched = search_stage(g, request.data_root, config);
+        if (searched.found && (!found.found || searched.hp_lost < found.hp_lost)) {
+          found = std::move(searched);
+          known = false;
+        }
+        if (!found.found) found.why = searched.why;
+      }
       StageFigure figure{config.name, static_cast<int>(found.inputs.size()), seconds_since(started),
-                         found.simulated_frames, found.hp_lost};
+                         found.simulated_frames, found.hp_lost, known, static_cast<int>(next)};
       if (!found.found) throw StopRun{config.name + ": " + found.why};
       out.stages.push_back(figure);
       frames.insert(frames.end(), found.inputs.begin(), found.inputs.end());
@@ -171,6 +188,12 @@ RunOutcome search_run(const RunRequest& request) {
   }
   out.ok = true;
   return out;
+}
+
+std::vector<uint16_t> live_inputs(const RunOutcome& run, size_t stage) {
+  const StageFigure& s = run.stages.at(stage);
+  const auto first = run.frames.begin() + s.live_from;
+  return std::vector<uint16_t>(first, first + s.frames);
 }
 
 ReplayCheck check_script(const std::string& text, const RunRequest& request) {

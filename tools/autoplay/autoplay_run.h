@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct RunRequest {
   int difficulty = 0;
   std::optional<int> stage;  // a stage started from the command line; nothing: the whole game from the title
   SearchConfig search;
+  // Inputs known to clear stages from their live start ("map223" -> one per
+  // counted frame), tried before a search.
+  const std::map<std::string, std::vector<uint16_t>>* known = nullptr;
 };
 
 struct StageFigure {
@@ -25,6 +29,8 @@ struct StageFigure {
   double seconds = 0;      // search time
   long simulated = 0;      // frames the search ran
   int hp_lost = 0;
+  bool known = false;      // the known inputs did it, no search
+  int live_from = 0;       // the counted frame where its inputs start
 };
 
 struct RunOutcome {
@@ -48,6 +54,10 @@ struct ReplayCheck {
 // line, and says whether it did what it should: the stage cleared (or all 20
 // and the credits, and the save says so) without a game over.
 ReplayCheck check_script(const std::string& script_text, const RunRequest& request);
+
+// The inputs of a stage's replay from its live start, as a run of that
+// replay would know them (see StageFigure::live_from).
+std::vector<uint16_t> live_inputs(const RunOutcome& run, size_t stage);
 
 // The command-line options a replay of the request is played with.
 std::vector<std::string> replay_options(const RunRequest& request);

@@ -1,6 +1,9 @@
 #include "replay_file.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -66,6 +69,34 @@ std::vector<MapStamp> stamps_of(const std::string& text) {
     }
   }
   return out;
+}
+
+}  // namespace petrica::autoplay
+
+namespace petrica::autoplay {
+
+std::optional<std::vector<uint16_t>> frames_of(const std::string& text) {
+  std::string error;
+  const std::optional<InputScript> script = InputScript::parse(text, &error);
+  if (!script) return std::nullopt;
+  long last = 0;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] != '#') last = std::max(last, std::atol(line.c_str()));
+  }
+  std::vector<uint16_t> out(static_cast<size_t>(last) + 1, 0);
+  for (size_t f = 0; f < out.size(); ++f) {
+    for (int bit = 0; bit < kKeyBits; ++bit) {
+      if (script->key_down(static_cast<int>(f), scan_code_of_bit(bit))) out[f] |= static_cast<uint16_t>(1 << bit);
+    }
+  }
+  return out;
+}
+
+int live_from_of(const std::string& text) {
+  const size_t at = text.find(std::string("# ") + kLiveFromWords);
+  if (at == std::string::npos) return -1;
+  return std::atoi(text.c_str() + at + 2 + std::strlen(kLiveFromWords));
 }
 
 }  // namespace petrica::autoplay

@@ -30,4 +30,11 @@ std::string script_text(const std::vector<std::string>& header, const std::vecto
 // The map stamps named in a script's header.
 std::vector<MapStamp> stamps_of(const std::string& text);
 
+// A script's held keys, one a counted frame up to its last line; nothing
+// when it does not read.
+std::optional<std::vector<uint16_t>> frames_of(const std::string& text);
+// The number after "# Live play from frame " in a header, or -1.
+int live_from_of(const std::string& text);
+inline constexpr const char* kLiveFromWords = "Live play from frame ";
+
 }  // namespace petrica::autoplay

@@ -18,6 +18,8 @@ namespace {
 constexpr float kHpPenalty = 900;      // px of progress one lost hit point is worth
 constexpr float kBossBarWorth = 20000;  // px of progress the boss's whole bar is worth
 constexpr float kReturnPenalty = 300;  // px: flying back to the safe spot
+constexpr int kStuckLayers = 40;       // segments without progress before the beam widens
+constexpr float kImprovement = 16;     // px: less is no progress
 
 // One choice of input for a segment: `first` for the first `first_frames`
 // frames (a tap), then `rest`; `alternate` presses and releases `rest`.
@@ -335,6 +337,8 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
   std::vector<std::pair<int64_t, int>> per_cell;
   int moves[16];
   float best_distance = scorer.distance(g);
+  float best_ever = -1e30f;
+  int improved_at = 0;
 
   for (int depth = 0; depth * cfg.segment_frames < cfg.max_frames; ++depth) {
     candidates.clear();
@@ -392,8 +396,11 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
     chosen.clear();
     per_cell.clear();
     std::vector<const Candidate*> spare;
+    // Stuck for a while: a wider beam until the way on is found.
+    const int stuck = depth - improved_at;
+    const int width = cfg.beam_width * (stuck > kStuckLayers * 2 ? 4 : stuck > kStuckLayers ? 2 : 1);
     for (const Candidate& c : candidates) {
-      if (static_cast<int>(chosen.size()) >= cfg.beam_width) break;
+      if (static_cast<int>(chosen.size()) >= width) break;
       auto it = std::find_if(per_cell.begin(), per_cell.end(), [&](const auto& e) { return e.first == c.cell; });
       if (it == per_cell.end()) {
         per_cell.push_back({c.cell, 0});
@@ -407,7 +414,7 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
       chosen.push_back(c);
     }
     for (const Candidate* c : spare) {
-      if (static_cast<int>(chosen.size()) >= cfg.beam_width) break;
+      if (static_cast<int>(chosen.size()) >= width) break;
       chosen.push_back(*c);
     }
     beam.resize(chosen.size());
@@ -418,6 +425,11 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
       beam_records[i] = static_cast<int>(records.size()) - 1;
     }
     beam[0].restore(g);
+    const float best_score = chosen.front().score;
+    if (best_score > best_ever + kImprovement) {
+      best_ever = best_score;
+      improved_at = depth;
+    }
     best_distance = std::min(best_distance, scorer.distance(g));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -438,6 +450,36 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
   }
   if (result.why.empty()) result.why = "no clearing run within the longest run looked for";
   if (cfg.progress) std::fprintf(stderr, "\n");
+  return result;
+}
+
+}  // namespace petrica::autoplay
+
+namespace petrica::autoplay {
+
+SearchResult try_inputs(const Game& from, const std::filesystem::path& data_root, const std::vector<uint16_t>& inputs) {
+  SimPlatform platform(data_root);
+  platform.count_inputs = true;
+  platform.frames = &inputs;
+  auto twin = std::make_unique<Game>(platform, from.command_line);
+  Game& g = *twin;
+  copy_stage_into(from, g);
+  const int hp_start = g.progress.hp[g.difficulty];
+  SearchResult result;
+  platform.set_input_frame(0);
+  while (platform.input_frame() < static_cast<int>(inputs.size())) {
+    const StageExit exit = run_play_frame(g);
+    result.simulated_frames += 1;
+    if (g.flow.stage_cleared != 0) {
+      result.found = true;
+      result.inputs.assign(inputs.begin(), inputs.begin() + std::min<size_t>(platform.input_frame(), inputs.size()));
+      result.inputs.resize(platform.input_frame(), inputs.back());
+      result.hp_lost = hp_start - g.progress.hp[g.difficulty];
+      return result;
+    }
+    if (exit != StageExit::none || lost_the_game(g)) break;
+  }
+  result.why = "the known inputs do not clear the stage from here";
   return result;
 }
 

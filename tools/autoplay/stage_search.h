@@ -34,4 +34,8 @@ struct SearchResult {
 // only read; the search runs on games of its own.
 SearchResult search_stage(const Game& from, const std::filesystem::path& data_root, const SearchConfig& config);
 
+// Plays known inputs (one a counted frame) from that moment: found when they
+// clear the stage without losing the game; the inputs up to the clear.
+SearchResult try_inputs(const Game& from, const std::filesystem::path& data_root, const std::vector<uint16_t>& inputs);
+
 }  // namespace petrica::autoplay

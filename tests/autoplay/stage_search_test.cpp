@@ -1,0 +1,126 @@
+// The automatic player's search on small fixture stages: what it finds must
+// clear the stage when played again on a fresh game, and a stage that cannot
+// be cleared is reported as such.
+#include "stage_search.h"
+
+#include <gtest/gtest.h>
+
+#include "app/frame_orders.h"
+#include "game_snapshot.h"
+#include "level_text.h"
+#include "platform/scan_codes.h"
+#include "sim_platform.h"
+#include "support/scenario.h"
+
+namespace petrica::autoplay {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(PETRICA_FIXTURES_DIR) / "autoplay";
+constexpr int kHpAtStart = 6;
+
+FmfMap fixture_map(const std::string& name) {
+  const auto compiled = levels::compile_level(kFixtures / (name + ".txt"));
+  if (!compiled.map) {
+    ADD_FAILURE() << name << ": " << compiled.errors.front().text();
+    return FmfMap::blank(4, 4);
+  }
+  return *compiled.map;
+}
+
+SearchConfig quiet_search() {
+  SearchConfig c;
+  c.progress = false;
+  c.max_frames = 2400;
+  c.frame_budget = 4'000'000;
+  return c;
+}
+
+// Holds the keys of each frame on the fake platform and plays whole frames.
+void play_inputs(test::Scenario& s, const std::vector<uint16_t>& inputs) {
+  for (uint16_t keys : inputs) {
+    s.p.held_keys.clear();
+    for (int bit = 0; bit < kKeyBits; ++bit) {
+      if ((keys & (1 << bit)) != 0) s.p.held_keys.insert(scan_code_of_bit(bit));
+    }
+    s.play_frame();
+  }
+}
+
+struct FixtureCase {
+  const char* map;
+  const char* what;
+};
+
+class SearchOnFixture : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(SearchOnFixture, FindsInputThatClearsTheStageWhenPlayedAgain) {
+  const FmfMap map = fixture_map(GetParam().map);
+  test::Scenario searched(map);
+  const SearchResult r = search_stage(searched.g, {}, quiet_search());
+  ASSERT_TRUE(r.found) << GetParam().what << ": " << r.why;
+  EXPECT_EQ(r.hp_lost, 0);
+  EXPECT_EQ(searched.g.flow.stage_cleared, 0) << "the search must leave the game it started from alone";
+
+  test::Scenario again(map);
+  play_inputs(again, r.inputs);
+  EXPECT_EQ(again.g.flow.stage_cleared, 1) << GetParam().what << ": cleared on the last frame found";
+  EXPECT_EQ(again.hp(), kHpAtStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SearchOnFixture,
+                         testing::Values(FixtureCase{"gap", "a poison pit to jump"},
+                                         FixtureCase{"enemy", "a patroller under a low ceiling"},
+                                         FixtureCase{"lift", "a ledge only a lift reaches"}),
+                         [](const auto& info) { return std::string(info.param.map); });
+
+TEST(Search, AStageThatCannotBeClearedIsReportedNotClaimed) {
+  FmfMap map = fixture_map("gap");
+  // A wall of earth from the floor to the top between the start and the goal.
+  for (int y = 0; y < 10; ++y) map.set(FmfLayer::terrain, 25, y, 25);
+  test::Scenario s(map);
+  SearchConfig c = quiet_search();
+  c.max_frames = 400;
+  const SearchResult r = search_stage(s.g, {}, c);
+  EXPECT_FALSE(r.found);
+  EXPECT_FALSE(r.why.empty());
+  EXPECT_GT(r.simulated_frames, 0);
+}
+
+TEST(Search, TheBudgetBoundsTheWorkAndTheResultIsTheSameEachTime) {
+  const FmfMap map = fixture_map("enemy");
+  test::Scenario s(map);
+  SearchConfig c = quiet_search();
+  const SearchResult first = search_stage(s.g, {}, c);
+  const SearchResult second = search_stage(s.g, {}, c);
+  ASSERT_TRUE(first.found);
+  EXPECT_EQ(first.inputs, second.inputs);
+  EXPECT_EQ(first.simulated_frames, second.simulated_frames);
+
+  c.frame_budget = 500;
+  const SearchResult starved = search_stage(s.g, {}, c);
+  EXPECT_FALSE(starved.found);
+  EXPECT_EQ(starved.why, "the search budget ran out");
+  EXPECT_LT(starved.simulated_frames, 500 + 16 * c.segment_frames);
+}
+
+// A snapshot taken, frames played, the snapshot restored: the same frames
+// give the same state again, to the bit.
+TEST(Snapshot, RestoringGivesTheSameFutureAgain) {
+  test::Scenario s(fixture_map("enemy"));
+  GameSnapshot start;
+  start.capture(s.g);
+  auto play = [&] {
+    s.p.held_keys = {key::kRight};
+    s.play_frames(40);
+    s.p.held_keys = {key::kRight, key::kZ};
+    s.play_frames(30);
+    return std::tuple(s.g.player.x, s.g.player.y, s.g.player.speed_x, s.g.enemies.patrollers.records[0].x,
+                      s.g.enemies.patrollers.records[0].alive, s.hp());
+  };
+  const auto first = play();
+  start.restore(s.g);
+  EXPECT_EQ(play(), first);
+}
+
+}  // namespace
+}  // namespace petrica::autoplay
