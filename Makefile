@@ -1,12 +1,25 @@
 # The two commands: `make run` builds everything and starts the game,
 # `make test` builds everything and runs every test. Both install the Debian
 # packages that are missing first.
+#
+# `make test` runs the suite twice: in build/ as the game ships, and in
+# build-san/ (clang, AddressSanitizer and UndefinedBehaviorSanitizer, the same
+# Data/), followed by a short run of every fuzz target of fuzz/.
+# `make fuzz` runs the fuzz targets for long and kills saving games 1000 times;
+# `make soak` plays a million frames and samples the game's memory.
 BUILD ?= build
+SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
+# Seconds per fuzz target in `make test` and in `make fuzz`.
+CI_FUZZ_SECONDS ?= 30
+FUZZ_SECONDS ?= 600
+# SIGKILLs while saving in `make fuzz`.
+KILL_ROUNDS ?= 1000
+SOAK_FRAMES ?= 1000000
 
-.PHONY: all setup configure build run test bench install clean
+.PHONY: all setup configure build run test bench install clean san-configure san-build fuzz soak
 
 all: build
 
@@ -19,11 +32,29 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+san-configure: build
+	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+	  -DPETRICA_SANITIZE=ON -DPETRICA_DATA_FROM=$(abspath $(BUILD))/game >/dev/null
+
+san-build: san-configure
+	@cmake --build $(SAN_BUILD) -j $(JOBS)
+
 run: build
 	cd $(BUILD)/game && ./petrica $(ARGS)
 
-test: build
+test: build san-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	fuzz/run.sh $(SAN_BUILD) $(CI_FUZZ_SECONDS)
+
+fuzz: build san-build
+	fuzz/run.sh $(SAN_BUILD) $(FUZZ_SECONDS)
+	cd $(BUILD) && PETRICA_KILL_ROUNDS=$(KILL_ROUNDS) ./tests/petrica_tests --gtest_filter='SaveDurability.*'
+
+soak: build
+	tools/soak.sh $(BUILD) $(SOAK_FRAMES)
 
 bench: build
 	cd $(BUILD) && ./bench/petrica_bench && ./bench/petrica_whole_program
@@ -33,7 +64,7 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)
 
 # Regenerates the replays in content/replays whose maps changed: the automatic
 # player searches a new script for each and checks it before writing it.

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth xdotool openbox
   desktop-file-utils appstream
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

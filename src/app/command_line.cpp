@@ -1,17 +1,38 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <limits>
 
 #include "platform/input_script.h"
 
 namespace petrica {
 namespace {
 
-std::optional<long> parse_number(const std::string& s) {
+// A whole decimal number in lo..hi; nothing for anything else, including
+// numbers too large for any integer.
+std::optional<long> parse_number(const std::string& s, long lo, long hi) {
   long v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return std::nullopt;
   return v;
+}
+
+// An argument as the one-line message shows it: quoted, with control
+// characters (a newline, an escape sequence) written as \xNN.
+std::string quoted(const std::string& arg) {
+  std::string out = "\"";
+  for (const char c : arg) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      static const char* hex = "0123456789ABCDEF";
+      out += "\\x";
+      out += hex[byte >> 4];
+      out += hex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
 }
 
 }  // namespace
@@ -41,20 +62,20 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
       cl.fullscreen = a == "--fullscreen";
     } else if (a == "--difficulty") {
       if (!value(v)) return "--difficulty needs a value (0 easy, 1 normal, 2 hard)";
-      auto n = parse_number(v);
-      if (!n || *n < 0 || *n > 2) return "--difficulty must be 0, 1 or 2, not \"" + v + "\"";
+      auto n = parse_number(v, 0, 2);
+      if (!n) return "--difficulty must be 0, 1 or 2, not " + quoted(v);
       cl.difficulty = static_cast<int>(*n);
     } else if (a == "--stage") {
       if (!value(v)) return "--stage needs a value (-1 demo, 0 test stage, 1..20)";
-      auto n = parse_number(v);
-      if (!n || *n < -1 || *n > 20) return "--stage must be -1, 0 or 1..20, not \"" + v + "\"";
+      auto n = parse_number(v, -1, 20);
+      if (!n) return "--stage must be -1, 0 or 1..20, not " + quoted(v);
       cl.stage = static_cast<int>(*n);
     } else if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--frames") {
       if (!value(v)) return "--frames needs a number of frames";
-      auto n = parse_number(v);
-      if (!n || *n < 0) return "--frames must be a whole number of frames, not \"" + v + "\"";
+      auto n = parse_number(v, 0, std::numeric_limits<long>::max());
+      if (!n) return "--frames must be a whole number of frames, not " + quoted(v);
       cl.frames = *n;
     } else if (a == "--input" || a == "--record" || a == "--trace") {
       if (!value(v) || v.empty()) return a + " needs a file";
@@ -62,15 +83,18 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
     } else if (a == "--screenshot") {
       if (!value(v)) return "--screenshot needs FRAME:FILE";
       const auto colon = v.find(':');
-      auto n = colon == std::string::npos ? std::nullopt : parse_number(v.substr(0, colon));
-      if (!n || *n < kFirstStartupFrame || colon + 1 >= v.size()) {
-        return "--screenshot needs FRAME:FILE, not \"" + v + "\"";
+      // Frames are counted in an int: a larger number would wrap to another frame.
+      auto n = colon == std::string::npos
+                   ? std::nullopt
+                   : parse_number(v.substr(0, colon), kFirstStartupFrame, std::numeric_limits<int>::max());
+      if (!n || colon + 1 >= v.size()) {
+        return "--screenshot needs FRAME:FILE, not " + quoted(v);
       }
       cl.screenshots.push_back({static_cast<int>(*n), v.substr(colon + 1)});
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else {
-      return "unknown option \"" + a + "\"";
+      return "unknown option " + quoted(a);
     }
   }
   if (cl.stage && !cl.difficulty) return "--stage needs --difficulty as well";

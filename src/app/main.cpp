@@ -2,9 +2,7 @@
 // the way the game ended into the process's exit status.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "app/game_exit.h"
 #include "app/game_flow.h"
 #include "app/version.h"
+#include "platform/file_reading.h"
 #include "platform/input_script.h"
 #include "platform/sdl/sdl_platform.h"
 #include "save/save_location.h"
@@ -56,12 +55,11 @@ int main(int argc, char** argv) {
 
   std::optional<petrica::InputScript> script;
   if (!cl.input_file.empty()) {
-    std::ifstream in(cl.input_file, std::ios::binary);
-    if (!in) return usage_error("cannot read the input script " + cl.input_file);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    script = petrica::InputScript::parse(text.str(), &error);
+    const auto text = petrica::read_whole_file(cl.input_file, petrica::kMaxScriptBytes, &error);
+    if (!text) return usage_error("cannot read the input script " + cl.input_file + ": " + error);
+    script = petrica::InputScript::parse(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
+                                         &error);
     if (!script) return usage_error(cl.input_file + ":" + error.substr(5));
   }
   petrica::FilePtr trace;

@@ -1,6 +1,8 @@
 #include "app/run_harness.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <string>
 
 #include "app/game.h"
@@ -55,17 +57,29 @@ HeldInputs held_inputs(Game& game) {
   return held;
 }
 
+// Each line reaches the file as soon as it is written, so a run that crashes
+// keeps everything up to its last frame; a file that cannot take it (a full
+// disk) ends the run rather than leave a trace with holes.
+void finish_line(std::FILE* out, const char* what, const std::string& file) {
+  if (std::fflush(out) == 0 && std::ferror(out) == 0) return;
+  std::fprintf(stderr, "petrica: cannot write the %s %s: %s\n", what, file.c_str(), std::strerror(errno));
+  throw GameExit(kExitOutputFailed, "");
+}
+
 }  // namespace
 
 void harness_after_present(Game& game) {
   RunHarness& h = game.harness;
   if (h.frame < 0) return;
-  if (h.trace) write_trace_line(game, h.trace.get());
+  if (h.trace) {
+    write_trace_line(game, h.trace.get());
+    finish_line(h.trace.get(), "trace", game.command_line.trace_file);
+  }
   if (h.record) {
     const HeldInputs held = held_inputs(game);
     if (!h.recorded_any || !(held == h.last_recorded)) {
       std::fprintf(h.record.get(), "%s\n", format_input_line(h.frame, held).c_str());
-      std::fflush(h.record.get());
+      finish_line(h.record.get(), "recording", game.command_line.record_file);
       h.last_recorded = held;
       h.recorded_any = true;
     }

@@ -14,6 +14,10 @@ namespace petrica {
 
 struct Game;
 
+// The status of a run whose trace or recording could not be written, as for
+// any other file named on the command line that cannot be used.
+inline constexpr int kExitOutputFailed = 2;
+
 struct FileCloser {
   void operator()(std::FILE* f) const {
     if (f) std::fclose(f);

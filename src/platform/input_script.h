@@ -3,6 +3,7 @@
 // a run frame for frame and to record one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ namespace petrica {
 // Frames before 0 belong to the start-up questions asked in the window; the
 // first of them is this one.
 inline constexpr int kFirstStartupFrame = -1000;
+inline constexpr std::size_t kMaxScriptBytes = 64u << 20;  // bytes; a recording of a million frames is far less
 
 // One frame's held inputs: the named keys as scan codes, joypad 1 as bits.
 struct HeldInputs {

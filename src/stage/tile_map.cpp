@@ -9,6 +9,12 @@ namespace petrica {
 bool read_map(TileMap& map, std::span<const uint8_t> file, std::string* error) {
   const std::optional<FmfMap> fmf = parse_fmf(file, error);
   if (!fmf) return false;
+  // The player is two cells tall and is kept that far above the map's bottom
+  // edge: on a map of one row it would stand above the top, outside the grid.
+  if (fmf->height < kMapMinRows) {
+    if (error) *error = "map height " + std::to_string(fmf->height) + " is below " + std::to_string(kMapMinRows) + " rows";
+    return false;
+  }
   map.width = fmf->width;
   map.height = fmf->height;
   map.data_size = static_cast<int>(fmf->cells.size());

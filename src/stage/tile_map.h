@@ -11,6 +11,7 @@
 namespace petrica {
 
 inline constexpr int kMapMaxSide = 1024;        // cells
+inline constexpr int kMapMinRows = 2;           // cells, the player's height
 inline constexpr int kMapRawSize = 262144;      // bytes of layer data at most
 inline constexpr int kCellBytes = 3;
 
@@ -31,8 +32,8 @@ struct TileMap {
 };
 
 // Reads a map file into the grid. False (grid untouched) when the bytes are
-// not a sound map: wrong magic, sizes beyond the grid or buffer, or a file
-// shorter than its header says.
+// not a sound map: wrong magic, sizes beyond the grid or buffer, fewer rows
+// than the player is tall, or a file shorter than its header says.
 bool read_map(TileMap& map, std::span<const uint8_t> file, std::string* error = nullptr);
 
 }  // namespace petrica

@@ -28,6 +28,11 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
+      {"--screenshot", "4294967296:a.png"},  // would wrap to frame 0
+      {"--screenshot", "2147483648:a.png"},  // would wrap to a negative frame
+      {"--screenshot", "99999999999999999999:a.png"},
+      {"--frames", "99999999999999999999"},
+      {"--difficulty", "4294967297", "--stage", "1"},
       {"--bogus"},
       {"--keyboard", "--controller"},
       {"--windowed", "--fullscreen"},
@@ -48,7 +53,9 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
   };
   for (const auto& args : bad) {
     auto r = parse_command_line(args);
-    EXPECT_TRUE(std::holds_alternative<std::string>(r)) << args[0];
+    std::string joined;
+    for (const auto& a : args) joined += a + " ";
+    EXPECT_TRUE(std::holds_alternative<std::string>(r)) << joined;
   }
 }
 
@@ -59,6 +66,19 @@ TEST(CommandLine, HeadlessQuestionsMayBeAnsweredByAnInputScript) {
   EXPECT_FALSE(cl.input_mode);
   ASSERT_EQ(cl.screenshots.size(), 1u);
   EXPECT_EQ(cl.screenshots[0].frame, -990);
+}
+
+TEST(CommandLine, AMessageStaysOneLineWhateverTheArgument) {
+  auto r = parse_command_line({"--bogus\nline\x1b[2J"});
+  ASSERT_TRUE(std::holds_alternative<std::string>(r));
+  EXPECT_EQ(std::get<std::string>(r), "unknown option \"--bogus\\x0Aline\\x1B[2J\"");
+}
+
+TEST(CommandLine, TakesTheLargestFrameThatFits) {
+  auto r = parse_command_line({"--screenshot", "2147483647:a.png", "--frames", "9223372036854775807"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(r)) << std::get<std::string>(r);
+  EXPECT_EQ(std::get<CommandLine>(r).screenshots[0].frame, 2147483647);
+  EXPECT_EQ(std::get<CommandLine>(r).frames, 9223372036854775807L);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "save/save_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/game.h"
 #include "app/game_exit.h"
@@ -86,15 +87,62 @@ TEST(SaveFile, AShortFileKeepsTheFieldsItLacks) {
   Fixture f;
   write_bytes("save.dat", std::vector<uint8_t>(kFirstSave.begin(), kFirstSave.begin() + 10));
   f.g.options.high_quality = 1;
+  f.g.progress.reached_stage = {7, 1, 21};
   read_save(f.g);
   EXPECT_EQ(f.g.options.high_quality, 1);
-  EXPECT_EQ(f.g.progress.reached_stage[0], 0);
+  EXPECT_EQ(f.g.progress.reached_stage, (std::array<int, 3>{7, 1, 21}));
   auto partial = std::vector<uint8_t>(kFirstSave.begin(), kFirstSave.begin() + 14);
   partial[13] = 0xFF;  // hit points are signed
   write_bytes("save.dat", partial);
   read_save(f.g);
   EXPECT_EQ(f.g.progress.hp[0], -1);
   EXPECT_EQ(f.g.progress.reached_stage[2], 1);
+}
+
+// At start-up nothing has been read yet: a header-only save must not leave
+// the stage reached at 0, which the stage select would look up as stage -1.
+TEST(SaveFile, AShortFileAtStartUpStillGivesAStageInsideTheTable) {
+  for (size_t size : {10u, 11u, 12u}) {
+    Fixture f;
+    write_bytes("save.dat", std::vector<uint8_t>(kFirstSave.begin(), kFirstSave.begin() + size));
+    f.g.progress.reached_stage = {0, 0, 0};
+    read_save(f.g);
+    for (int reached : f.g.progress.reached_stage) {
+      EXPECT_GE(reached, 1) << size << " bytes";
+      EXPECT_LE(reached, 21) << size << " bytes";
+    }
+  }
+}
+
+TEST(SaveFile, ASaveThatCannotBeReadIsAnErrorAndIsNeverReplaced) {
+  {
+    Fixture f;
+    std::filesystem::create_symlink("save.dat", "save.dat");  // a link to itself cannot be opened
+    EXPECT_EQ(fatal_message(f.g), "セーブデータの読み書きに失敗しました。");
+    EXPECT_TRUE(std::filesystem::is_symlink("save.dat"));
+  }
+  if (::geteuid() != 0) {  // permissions do not hold back root
+    Fixture f;
+    write_bytes("save.dat", kFirstSave);
+    std::filesystem::permissions("save.dat", std::filesystem::perms::none);
+    EXPECT_EQ(fatal_message(f.g), "セーブデータの読み書きに失敗しました。");
+    std::filesystem::permissions("save.dat", std::filesystem::perms::owner_read);
+    EXPECT_EQ(read_bytes("save.dat"), kFirstSave);
+  }
+}
+
+TEST(SaveFile, ALinkPlantedAsTheNewFileIsNeverWrittenThrough) {
+  Fixture f;
+  read_save(f.g);
+  const std::vector<uint8_t> victim = {'k', 'e', 'e', 'p'};
+  write_bytes("victim.png", victim);
+  std::filesystem::create_symlink("victim.png", save_temp_name(kSaveFileName));
+  f.g.progress.reached_stage[1] = 5;
+  write_save(f.g);
+  EXPECT_EQ(read_bytes("victim.png"), victim);
+  EXPECT_FALSE(std::filesystem::is_symlink("save.dat"));
+  EXPECT_EQ(read_bytes("save.dat"), save_bytes(f.g));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(save_temp_name(kSaveFileName))));
 }
 
 TEST(SaveFile, WritesTheCurrentVersionWhateverWasRead) {
@@ -117,8 +165,8 @@ TEST(SaveFile, AFailedWriteLeavesThePreviousFileWhole) {
   Fixture f;
   read_save(f.g);
   // A directory in the way of the new file stands for a write that cannot finish.
-  std::filesystem::create_directory("save.dat.new");
-  std::filesystem::create_directory("save.dat.new/x");
+  std::filesystem::create_directory(save_temp_name(kSaveFileName));
+  std::filesystem::create_directory(save_temp_name(kSaveFileName) + "/x");
   f.g.progress.reached_stage[0] = 9;
   try {
     write_save(f.g);

@@ -1,6 +1,7 @@
 #include "support/run_binary.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,8 +110,8 @@ std::vector<std::string> child_environment(const fs::path& dir, const EnvChanges
 
 }  // namespace
 
-RunResult run_program(const fs::path& program, const std::vector<std::string>& args, const fs::path& dir,
-                      const std::vector<std::string>& wrapper, int timeout_s, const EnvChanges& env) {
+RunningProgram start_program(const fs::path& program, const std::vector<std::string>& args, const fs::path& dir,
+                             const std::vector<std::string>& wrapper, const EnvChanges& env) {
   std::vector<std::string> env_s = child_environment(dir, env);
   std::vector<char*> envp;
   for (auto& e : env_s) envp.push_back(e.data());
@@ -122,38 +123,68 @@ RunResult run_program(const fs::path& program, const std::vector<std::string>& a
   for (auto& a : argv_s) argv.push_back(a.data());
   argv.push_back(nullptr);
 
-  const fs::path err_file = dir / ".stderr";
+  RunningProgram running;
+  running.err_file = fs::absolute(dir) / ".stderr";
+  running.name = program.filename().string();
+  running.wrapped = !wrapper.empty();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const fs::path previous = fs::current_path();
-  fs::current_path(dir);
+  posix_spawn_file_actions_addopen(&actions, 2, running.err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // A process group of its own, so that everything it starts (a wrapper's X
+  // server, the game under it) can be ended together.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
+  // The child moves into `dir` itself: this process's own folder stays put,
+  // so programs may be started from several threads at once.
+  const fs::path program_path = program.is_relative() && program.has_parent_path() ? fs::absolute(program) : program;
+  argv_s[wrapper.size()] = program_path.string();
+  argv[wrapper.size()] = argv_s[wrapper.size()].data();
+  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  fs::current_path(previous);
+  const int rc = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
+  running.pid = rc == 0 ? pid : -1;
+  return running;
+}
+
+RunResult wait_program(const RunningProgram& running, int timeout_s) {
   RunResult result;
-  if (rc != 0) return result;
+  if (running.pid < 0) return result;
   int wstatus = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
-  const std::string name = program.filename().string();
   for (;;) {
-    result.peak_kb = std::max(result.peak_kb, wrapper.empty() ? peak_kb_of(pid) : peak_kb_in_tree(pid, name));
-    const pid_t done = waitpid(pid, &wstatus, WNOHANG);
-    if (done == pid) break;
+    result.peak_kb = std::max(result.peak_kb, running.wrapped ? peak_kb_in_tree(running.pid, running.name)
+                                                              : peak_kb_of(running.pid));
+    const pid_t done = waitpid(running.pid, &wstatus, WNOHANG);
+    if (done == running.pid) break;
     if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &wstatus, 0);
+      kill_program(running);
+      waitpid(running.pid, &wstatus, 0);
       break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  // Whatever the group's leader left behind goes with it.
+  kill(-running.pid, SIGKILL);
   if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
-  std::ifstream in(err_file);
+  if (WIFSIGNALED(wstatus)) result.signal = WTERMSIG(wstatus);
+  std::ifstream in(running.err_file);
   result.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return result;
+}
+
+void kill_program(const RunningProgram& running) {
+  if (running.pid > 0) kill(-running.pid, SIGKILL);
+}
+
+RunResult run_program(const fs::path& program, const std::vector<std::string>& args, const fs::path& dir,
+                      const std::vector<std::string>& wrapper, int timeout_s, const EnvChanges& env) {
+  return wait_program(start_program(program, args, dir, wrapper, env), timeout_s);
 }
 
 void make_game_dir(const fs::path& dir, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& maps,

@@ -42,12 +42,12 @@ int run_fmf2txt(const std::vector<std::string>& args, std::FILE* err) {
     return 2;
   }
   const fs::path in = positional[0], out = positional[1];
-  const auto bytes = read_bytes(in);
+  std::string error;
+  const auto bytes = read_bytes(in, &error);
   if (!bytes) {
-    std::fprintf(err, "%s: cannot read the file\n", in.string().c_str());
+    std::fprintf(err, "%s: cannot read the file: %s\n", in.string().c_str(), error.c_str());
     return 1;
   }
-  std::string error;
   const auto map = parse_fmf(*bytes, &error);
   if (!map) {
     std::fprintf(err, "%s: %s\n", in.string().c_str(), error.c_str());
@@ -93,8 +93,12 @@ int run_levelcheck(const std::vector<std::string>& args, std::FILE* out, std::FI
     std::optional<FmfMap> map;
     if (file.extension() == ".fmf") {
       std::string error;
-      if (const auto bytes = read_bytes(file)) map = parse_fmf(*bytes, &error);
-      if (!map) std::fprintf(err, "%s: %s\n", file.string().c_str(), error.empty() ? "cannot read" : error.c_str());
+      if (const auto bytes = read_bytes(file, &error)) {
+        map = parse_fmf(*bytes, &error);
+      } else {
+        error = "cannot read the file: " + error;
+      }
+      if (!map) std::fprintf(err, "%s: %s\n", file.string().c_str(), error.c_str());
     } else {
       auto compiled = compile_level(file);
       for (const auto& e : compiled.errors) std::fprintf(err, "%s\n", e.text().c_str());

@@ -1,16 +1,14 @@
 #include "file_io.h"
 
+#include "platform/file_reading.h"
+
 #include <fstream>
 #include <iterator>
 
 namespace petrica::levels {
 
-std::optional<std::vector<std::uint8_t>> read_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+std::optional<std::vector<std::uint8_t>> read_bytes(const std::filesystem::path& path, std::string* error) {
+  return read_whole_file(path.string(), kMaxDataFileBytes, error);
 }
 
 bool write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, std::string* error) {

@@ -9,7 +9,9 @@
 
 namespace petrica::levels {
 
-std::optional<std::vector<std::uint8_t>> read_bytes(const std::filesystem::path& path);
+// The whole file; nothing for one that cannot be read (a folder, say), with
+// the reason in `error`.
+std::optional<std::vector<std::uint8_t>> read_bytes(const std::filesystem::path& path, std::string* error = nullptr);
 
 // Writes through a temporary file beside `path`, so that a failed run never
 // leaves half a file that the build would take as up to date.

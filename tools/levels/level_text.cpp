@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 
 #include "level_codes.h"
+#include "platform/file_reading.h"
 
 namespace petrica::levels {
 namespace fs = std::filesystem;
@@ -35,31 +37,39 @@ constexpr int kPickupCapacity = 32768;     // stars, switch stars, hearts (each)
 
 constexpr std::array<std::string_view, 3> kLayerNames = {"terrain", "objects", "markers"};
 
+// Whitespace, the same set everywhere: trimming, comments and the word
+// splitter must agree on it (a line of only a vertical tab is empty for all).
+bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
 std::string trim(std::string_view s) {
   std::size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+  while (b < e && is_blank(s[b])) ++b;
+  while (e > b && is_blank(s[e - 1])) --e;
   return std::string(s.substr(b, e - b));
 }
 
 std::string trim_right(std::string_view s) {
   std::size_t e = s.size();
-  while (e > 0 && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+  while (e > 0 && is_blank(s[e - 1])) --e;
   return std::string(s.substr(0, e));
 }
 
 // Cuts a comment: '#' at the start of the line or after whitespace.
 std::string strip_comment(std::string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i)
-    if (s[i] == '#' && (i == 0 || s[i - 1] == ' ' || s[i - 1] == '\t')) return std::string(s.substr(0, i));
+    if (s[i] == '#' && (i == 0 || is_blank(s[i - 1]))) return std::string(s.substr(0, i));
   return std::string(s);
 }
 
 std::vector<std::string> split_words(std::string_view s) {
   std::vector<std::string> words;
-  std::istringstream in{std::string(s)};
-  std::string w;
-  while (in >> w) words.push_back(w);
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && is_blank(s[i])) ++i;
+    const std::size_t start = i;
+    while (i < s.size() && !is_blank(s[i])) ++i;
+    if (i > start) words.emplace_back(s.substr(start, i - start));
+  }
   return words;
 }
 
@@ -110,7 +120,11 @@ class Compiler {
 
   // Reads one file. `is_map` allows map, layer and header blocks.
   void read_file(const fs::path& path, bool is_map, const std::string& from_file, int from_line) {
-    const fs::path key = fs::weakly_canonical(path);
+    // A name the system cannot resolve (too long, a loop of links) is read
+    // as written, and the read below says what is wrong with it.
+    std::error_code ec;
+    fs::path key = fs::weakly_canonical(path, ec);
+    if (ec) key = fs::absolute(path, ec).lexically_normal();
     if (std::find(stack_.begin(), stack_.end(), key) != stack_.end()) {
       std::string chain;
       for (const auto& p : stack_) chain += p.filename().string() + " -> ";
@@ -119,19 +133,18 @@ class Compiler {
     }
     if (!read_once_.insert(key).second) return;
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string why;
+    const auto content = read_whole_file(path.string(), kMaxDataFileBytes, &why);
+    if (!content) {
       if (from_file.empty())
-        error(path.string(), 0, "cannot read the file");
+        error(path.string(), 0, "cannot read the file: " + why);
       else
-        error(from_file, from_line, "cannot read included file '" + path.string() + "'");
+        error(from_file, from_line, "cannot read included file '" + path.string() + "': " + why);
       return;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
     sources.push_back(path);
     stack_.push_back(key);
-    parse(content.str(), path, is_map);
+    parse(std::string(content->begin(), content->end()), path, is_map);
     stack_.pop_back();
   }
 
@@ -171,6 +184,7 @@ class Compiler {
         continue;
       }
       const auto words = split_words(content);
+      if (words.empty()) continue;
       const std::string& word = words[0];
       if (word == "include") {
         if (words.size() != 2) {

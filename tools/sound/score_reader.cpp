@@ -1,5 +1,7 @@
 #include "score_reader.h"
 
+#include "platform/file_reading.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -46,12 +48,16 @@ std::vector<std::string> split_words(const std::string& text) {
   return words;
 }
 
-bool read_text_file(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+// Limits that keep a score, however written, within bounded memory and time:
+// a few bytes of nested repeats could otherwise ask for billions of notes.
+constexpr int kMaxNesting = 16;            // `[` and `{` inside one another
+constexpr int64_t kMaxPlaySteps = 2000000;  // items played per track, repeats and patterns unrolled
+constexpr double kMaxScoreSeconds = 900;   // s, the longest piece the renderer is asked for
+
+bool read_text_file(const std::string& path, std::string& out, std::string* why = nullptr) {
+  const auto bytes = petrica::read_whole_file(path, petrica::kMaxDataFileBytes, why);
+  if (!bytes) return false;
+  out.assign(bytes->begin(), bytes->end());
   return true;
 }
 
@@ -78,7 +84,8 @@ void append_lines(std::string_view text, const std::string& file_name, int depth
       std::filesystem::path base = std::filesystem::path(file_name).parent_path();
       std::string path = (base / name).string();
       std::string body;
-      if (!read_text_file(path, body)) fail(line, "cannot read included file \"" + path + "\"");
+      std::string why;
+      if (!read_text_file(path, body, &why)) fail(line, "cannot read included file \"" + path + "\": " + why);
       append_lines(body, path, depth + 1, out);
     } else {
       out.push_back(std::move(line));
@@ -141,6 +148,7 @@ class SequenceParser {
   std::vector<char> chars_;
   std::vector<const SourceLine*> where_;
   size_t pos_ = 0;
+  int nesting_ = 0;
 
   bool done() const { return pos_ >= chars_.size(); }
   char peek() const { return done() ? '\0' : chars_[pos_]; }
@@ -240,6 +248,14 @@ class SequenceParser {
 
   std::vector<Item> parse_until(bool in_repeat, std::vector<Item>* skip_last = nullptr,
                                 bool* closed = nullptr) {
+    if (in_repeat && ++nesting_ > kMaxNesting) {
+      fail(here(), "repeats nest more than " + std::to_string(kMaxNesting) + " deep");
+    }
+    struct Leave {
+      int& n;
+      bool counted;
+      ~Leave() { n -= counted ? 1 : 0; }
+    } leave{nesting_, in_repeat};
     std::vector<Item> items;
     std::vector<Item>* target = &items;
     while (!done()) {
@@ -420,6 +436,12 @@ class Reader {
     if (score_.tracks.empty()) fail(file_, static_cast<int>(lines_.empty() ? 1 : lines_.back().number), "the score has no track");
     int64_t total = score_.length_ticks();
     if (total == 0) fail(file_, score_.tracks.front().line, "the score plays no time at all");
+    if (static_cast<double>(total) * score_.seconds_per_tick() > kMaxScoreSeconds) {
+      std::ostringstream m;
+      m << "the score lasts " << static_cast<double>(total) * score_.seconds_per_tick() << " seconds, longer than "
+        << kMaxScoreSeconds;
+      fail(file_, score_.tracks.front().line, m.str());
+    }
     if (score_.loop) {
       for (const Track& t : score_.tracks) {
         if (t.length != total) {
@@ -442,6 +464,7 @@ class Reader {
   Score score_;
   std::map<std::string, std::vector<Item>> patterns_;
   std::map<std::string, std::shared_ptr<const std::string>> track_files_;
+  int64_t steps_ = 0;  // items played in the track being read
 
   std::string describe(int64_t ticks) const {
     int64_t bars = ticks / score_.ticks_per_bar;
@@ -615,6 +638,7 @@ class Reader {
     track_files_[name] = head.file;
     PlayState st;
     st.instrument = find_instrument(head, instrument);
+    steps_ = 0;
     play(items, st, track, 0);
     track.length = st.tick;
     score_.tracks.push_back(std::move(track));
@@ -624,6 +648,10 @@ class Reader {
   void play(const std::vector<Item>& items, PlayState& st, Track& track, int depth) {
     for (const Item& it : items) {
       const SourceLine& at = *it.at;
+      if (++steps_ > kMaxPlaySteps) {
+        fail(at, "track `" + track.name + "` plays more than " + std::to_string(kMaxPlaySteps) +
+                     " notes and commands once its repeats and patterns are unrolled");
+      }
       switch (it.kind) {
         case Item::note:
         case Item::rest: {
@@ -693,6 +721,10 @@ class Reader {
           break;
         case Item::repeat:
           for (int k = 0; k < it.count; ++k) {
+            if (++steps_ > kMaxPlaySteps) {
+              fail(at, "track `" + track.name + "` plays more than " + std::to_string(kMaxPlaySteps) +
+                           " notes and commands once its repeats and patterns are unrolled");
+            }
             play(it.body, st, track, depth);
             if (k + 1 < it.count) play(it.skip_last, st, track, depth);
           }
@@ -712,7 +744,8 @@ Score parse_score(std::string_view text, const std::string& file_name) {
 
 Score read_score_file(const std::string& path) {
   std::string text;
-  if (!read_text_file(path, text)) throw ScoreError(path + ":1: cannot read the score");
+  std::string why;
+  if (!read_text_file(path, text, &why)) throw ScoreError(path + ":1: cannot read the score: " + why);
   return parse_score(text, path);
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/file_reading.h"
 #include "platform/sdl/sdl_scancodes.h"
 
 namespace petrica {
@@ -261,11 +262,7 @@ void SdlPlatform::sleep_ms(int ms) {
 }
 
 std::optional<std::vector<uint8_t>> SdlPlatform::read_file(std::string_view path) {
-  std::ifstream in(local_path(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return read_whole_file(local_path(path));
 }
 
 int SdlPlatform::message_box(std::string_view text, int style) {

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a sanitizer build tree for SECONDS each, two at a
+# time, from a copy of its seed corpus (fuzz/corpus/NAME) with its dictionary
+# (fuzz/dict/NAME.dict) when there is one. Prints executions and findings per
+# target; fails when any target finds something. Findings are kept in
+# BUILD/fuzz-findings/.
+#   fuzz/run.sh BUILD SECONDS
+set -uo pipefail
+build=$(cd "${1:?build tree}" && pwd)
+seconds=${2:?seconds per target}
+here=$(cd "$(dirname "$0")" && pwd)
+out="$build/fuzz-findings"
+work="$build/fuzz-work"
+mkdir -p "$out" "$work"
+# FUZZ_TARGETS="a b" runs only those.
+targets=(${FUZZ_TARGETS:-fmf_reader save_reader command_line input_script level_compiler score_reader stage})
+
+run_one() {
+  local name=$1 exe="$build/fuzz/fuzz_$1"
+  local corpus="$work/$name" log="$work/$name.log"
+  mkdir -p "$corpus"
+  local dict=()
+  [ -f "$here/dict/$name.dict" ] && dict=(-dict="$here/dict/$name.dict")
+  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "$exe" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$out/$name-" "${dict[@]}" "$corpus" "$here/corpus/$name" >"$log" 2>&1
+  local rc=$?
+  local execs
+  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
+  if [ $rc -eq 0 ]; then
+    echo "fuzz $name: ${execs:-?} executions in ${seconds} s, 0 findings"
+  else
+    echo "fuzz $name: FINDING after ${execs:-?} executions (status $rc), see $log and $out"
+    tail -40 "$log"
+  fi
+  return $rc
+}
+
+failed=0
+pids=()
+names=()
+for name in "${targets[@]}"; do
+  run_one "$name" &
+  pids+=($!)
+  names+=("$name")
+  if [ ${#pids[@]} -eq 2 ]; then
+    wait "${pids[0]}" || failed=1
+    pids=("${pids[1]}")
+  fi
+done
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+exit $failed
