@@ -16,6 +16,7 @@ namespace petrica::autoplay {
 namespace {
 
 constexpr float kHpPenalty = 900;      // px of progress one lost hit point is worth
+constexpr float kHpGain = 200;         // px of progress one hit point gained is worth
 constexpr float kBossBarWorth = 20000;  // px of progress the boss's whole bar is worth
 constexpr float kReturnPenalty = 300;  // px: flying back to the safe spot
 constexpr int kStuckLayers = 40;       // segments without progress before the beam widens
@@ -99,8 +100,9 @@ Box boss_box(const Game& g, int b) {
 }
 
 // How good a state is: progress toward the goal (or hits on the boss), less
-// what it cost. The witch is hurt by fireballs alone: on her stage the fire
-// power comes first, from the nearest fire block.
+// what it cost. Some stages want a power first, from the nearest block that
+// gives it: the witch is hurt by fireballs alone, and in space the air runs
+// out without the suit.
 class Scorer {
  public:
   Scorer(const Game& g) : boss_(g.bosses.boss_stage == 1 ? active_boss(g) : -1), stage_(&g.stage) {
@@ -119,22 +121,26 @@ class Scorer {
       }
     }
     field_.build(g.map, g.stage, seeds);
-    fire_first_ = boss_ == kWitch;
-    if (fire_first_) {
-      // Under a fire block, the head against it.
+    if (boss_ == kWitch) {
+      power_first_ = kFire;
+    } else if (g.stage.stage_effect == static_cast<int>(StageEffect::low_gravity)) {
+      power_first_ = kSuit;
+    }
+    if (power_first_ != 0) {
+      // Under a block of that power, the head against it.
       std::vector<std::pair<int, int>> under;
       for (int x = 0; x < g.map.width; ++x) {
         for (int y = 0; y < g.map.height; ++y) {
-          if (g.map.tile_at(x, y) == tile::kPowerFire) under.push_back({x, y + 2});
+          if (g.map.tile_at(x, y) == kPowerBlockBase + power_first_) under.push_back({x, y + 2});
         }
       }
-      fire_first_ = !under.empty();
+      if (under.empty()) power_first_ = 0;
       bump_field_.build(g.map, g.stage, under);
     }
   }
 
   float distance(const Game& g) const {
-    if (fire_first_ && g.player.fire_power == 0) return fire_distance(g);
+    if (wants_power(g.player)) return power_distance(g);
     return field_.distance_px(g.player.x, g.player.y);
   }
 
@@ -149,8 +155,10 @@ class Scorer {
   float score(const Game& g) const {
     const Player& p = g.player;
     const int lost = hp_start_ - g.progress.hp[g.difficulty];
-    const float cost = static_cast<float>(std::max(lost, 0)) * kHpPenalty + (p.returning ? kReturnPenalty : 0);
-    if (fire_first_ && p.fire_power == 0) return -kFireFirst - fire_distance(g) - cost;
+    // A heart on the way is worth a little: the hit points carry over to the next stage.
+    const float cost = static_cast<float>(std::max(lost, 0)) * kHpPenalty - static_cast<float>(std::max(-lost, 0)) * kHpGain +
+                       (p.returning ? kReturnPenalty : 0);
+    if (wants_power(p)) return -kPowerFirst - power_distance(g) - cost;
     float progress = -field_.distance_px(p.x, p.y);
     if (boss_ >= 0 && g.bosses.state(boss_) != kBossAbsent) {
       const BossHealth& h = const_cast<Game&>(g).bosses.health(boss_);
@@ -190,7 +198,18 @@ class Scorer {
   static constexpr float kInPipe = 80;   // px
 
   static constexpr int kWitch = 3;
-  static constexpr float kFireFirst = 100000;  // below any state that has the fire power
+  static constexpr int kFire = 1;  // power item kinds
+  static constexpr int kSuit = 3;
+  static constexpr int kPowerBlockBase = 91;    // the block of power kind k is code 91 + k
+  static constexpr float kPowerFirst = 100000;  // below any state that has the power
+
+  bool wants_power(const Player& p) const {
+    switch (power_first_) {
+      case kFire: return p.fire_power == 0;
+      case kSuit: return p.suit_power == 0;
+      default: return false;
+    }
+  }
   static constexpr float kWitchRange = 330;    // px from her middle: she casts, a fireball reaches her
 
   int boss_mode(const Game& g) const {
@@ -202,12 +221,12 @@ class Scorer {
     }
   }
 
-  // To the fire item once a bump has let it out, else to the nearest fire block.
-  float fire_distance(const Game& g) const {
+  // To the power item once a bump has let it out, else to the nearest block.
+  float power_distance(const Game& g) const {
     const Pickups& pk = g.pickups;
     for (int i = 0; i < pk.power_item_count; ++i) {
       const PowerItem& it = pk.power_items[i];
-      if (it.active == 0 || it.kind != 1) continue;
+      if (it.active == 0 || it.kind != power_first_) continue;
       return item_field(g, it.x / 32, it.y / 32).distance_px(g.player.x, g.player.y);
     }
     return bump_field_.distance_px(g.player.x, g.player.y) + kBumpStep;
@@ -228,7 +247,7 @@ class Scorer {
   int boss_;
   const Stage* stage_;
   int hp_start_ = 0;
-  bool fire_first_ = false;
+  int power_first_ = 0;  // the power item kind wanted first, 0 none
   DistanceField field_;
   DistanceField bump_field_;
   mutable std::vector<std::pair<std::pair<int, int>, std::unique_ptr<DistanceField>>> item_fields_;
