@@ -24,6 +24,8 @@ struct DataCase {
   size_t tried;      // how many places were looked at
 };
 
+std::ostream& operator<<(std::ostream& out, const DataCase& c) { return out << c.name; }
+
 class DataFolderTest : public ::testing::TestWithParam<DataCase> {};
 
 TEST_P(DataFolderTest, SearchesInItsOrderAndNeverTheCurrentDirectory) {

@@ -97,6 +97,8 @@ struct Fight {
   int dying_mode;        // -1: the boss has no mode of its own for dying
 };
 
+std::ostream& operator<<(std::ostream& out, const Fight& c) { return out << c.name; }
+
 const Fight kFights[] = {
     {"GiantMole", "mole", "boss1_state", 5, "map115.fmf", mole_arena, 3000, "boss_bar_fraction", 0.5f, false, -1},
     {"GiantUrchin", "urchin", "boss2_state", 10, "map125.fmf", urchin_arena, 1400, "phase", 1, true, 9},

@@ -93,6 +93,8 @@ struct Blocker {
   void (*set)(Game&);
 };
 
+std::ostream& operator<<(std::ostream& out, const Blocker& c) { return out << c.name; }
+
 class NoThrow : public ::testing::TestWithParam<Blocker> {};
 
 TEST_P(NoThrow, WhenThePlayerCannotAct) {

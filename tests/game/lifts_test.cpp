@@ -83,6 +83,8 @@ struct RideCase {
   bool rides;
 };
 
+std::ostream& operator<<(std::ostream& out, const RideCase& c) { return out << c.name; }
+
 class RideWindow : public testing::TestWithParam<RideCase> {};
 
 TEST_P(RideWindow, CatchesThePlayerOnlyInsideTheInclusiveWindow) {

@@ -104,6 +104,8 @@ struct StarCase {
   int hp_gain;
 };
 
+std::ostream& operator<<(std::ostream& out, const StarCase& c) { return out << c.name; }
+
 class GainStars : public ::testing::TestWithParam<StarCase> {};
 
 TEST_P(GainStars, AHundredStarsGiveAHitPoint) {
@@ -236,6 +238,8 @@ struct PowerCase {
   const char* name;
   int kind;
 };
+
+std::ostream& operator<<(std::ostream& out, const PowerCase& c) { return out << c.name; }
 
 class PowerItems : public ::testing::TestWithParam<PowerCase> {};
 

@@ -29,6 +29,8 @@ struct CheckCase {
   bool finishable;
 };
 
+std::ostream& operator<<(std::ostream& out, const CheckCase& c) { return out << c.name; }
+
 class LevelCheckTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(LevelCheckTest, FindsAWayOnlyWhereThereIsOne) {

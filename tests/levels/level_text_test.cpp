@@ -24,6 +24,8 @@ struct ErrorCase {
   const char* message;  // part of the first error's message
 };
 
+std::ostream& operator<<(std::ostream& out, const ErrorCase& c) { return out << c.fixture; }
+
 class LevelErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(LevelErrorTest, NamesTheFileAndLine) {

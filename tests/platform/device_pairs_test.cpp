@@ -15,6 +15,8 @@ struct PairCase {
   std::set<int> want_keys;  // which of the game's keys read as held
 };
 
+std::ostream& operator<<(std::ostream& out, const PairCase& c) { return out << c.name; }
+
 class DevicePairsTest : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(DevicePairsTest, KeysReadAsPadBitsAndPadBitsAsKeys) {

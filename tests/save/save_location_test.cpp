@@ -27,6 +27,8 @@ struct SaveCase {
   bool copied;
 };
 
+std::ostream& operator<<(std::ostream& out, const SaveCase& c) { return out << c.name; }
+
 class SaveLocationTest : public ::testing::TestWithParam<SaveCase> {};
 
 TEST_P(SaveLocationTest, ChoosesMakesAndBringsOverTheOldSaveOnce) {

@@ -72,6 +72,8 @@ struct BadScore {
   std::string message;  // expected start of the message
 };
 
+std::ostream& operator<<(std::ostream& out, const BadScore& c) { return out << c.name; }
+
 class ScoreReaderRejects : public ::testing::TestWithParam<BadScore> {};
 
 TEST_P(ScoreReaderRejects, WithFileAndLine) {

@@ -97,6 +97,8 @@ struct LimitCase {
   std::vector<float> (*make)();
 };
 
+std::ostream& operator<<(std::ostream& out, const LimitCase& c) { return out << c.name; }
+
 std::vector<float> loud_noise() {
   std::vector<float> v(44100);
   uint32_t s = 12345;

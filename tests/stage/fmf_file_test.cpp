@@ -27,6 +27,8 @@ struct BadMap {
   const char* message;  // part of the error text
 };
 
+std::ostream& operator<<(std::ostream& out, const BadMap& c) { return out << c.name; }
+
 class FmfBadMapTest : public ::testing::TestWithParam<BadMap> {};
 
 TEST_P(FmfBadMapTest, IsRejectedWithAReason) {

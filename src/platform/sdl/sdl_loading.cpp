@@ -75,7 +75,7 @@ void SdlPlatform::loader_main() {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stop_loader_ || !queue_.empty(); });
-      if (stop_loader_) return;
+      if (stop_loader_) break;
       job = queue_.front();
       queue_.pop_front();
     }
@@ -88,6 +88,9 @@ void SdlPlatform::loader_main() {
     }
     progress_.notify_all();
   }
+  // SDL keeps a thread's error text in storage of its own, which it frees by
+  // itself only for threads it started.
+  SDL_TLSCleanup();
 }
 
 void SdlPlatform::collect_finished_loads() {

@@ -25,6 +25,8 @@ struct WakeCase {
   int camera_follow;
 };
 
+std::ostream& operator<<(std::ostream& out, const WakeCase& c) { return out << c.name; }
+
 const WakeCase kWakes[] = {
     {"Mole", 0, 200, 200, 0, 1},
     {"Urchin", 1, 160, 160, 0, 0},
@@ -105,6 +107,8 @@ struct FireballCase {
   int damage;
 };
 
+std::ostream& operator<<(std::ostream& out, const FireballCase& c) { return out << c.name; }
+
 const FireballCase kFireballs[] = {
     {"Mole", 0, 2, 15},
     {"Urchin", 1, 0, 12},
@@ -171,6 +175,8 @@ struct StompCase {
   int damage;
   float bounce;
 };
+
+std::ostream& operator<<(std::ostream& out, const StompCase& c) { return out << c.name; }
 
 const StompCase kStomps[] = {
     {"Mole", 0, 0, 50, -6.5f},
@@ -246,6 +252,8 @@ struct DrainCase {
   int dying_mode;
   int frames;  // hit points / the bar's step
 };
+
+std::ostream& operator<<(std::ostream& out, const DrainCase& c) { return out << c.name; }
 
 const DrainCase kDrains[] = {
     {"UrchinAt4", 1, 0, 9, 75},

@@ -142,6 +142,8 @@ struct SecondCase {
   std::vector<int> modes;
 };
 
+std::ostream& operator<<(std::ostream& out, const SecondCase& c) { return out << c.name; }
+
 class BoarSecondPattern : public ::testing::TestWithParam<SecondCase> {};
 
 TEST_P(BoarSecondPattern, AtHalfItsBarItHopsAgainAndChargesTwiceAsFast) {

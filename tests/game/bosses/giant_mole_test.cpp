@@ -151,6 +151,8 @@ struct ZoneCase {
   int come_up_x;
 };
 
+std::ostream& operator<<(std::ostream& out, const ZoneCase& c) { return out << c.name; }
+
 class MoleZones : public ::testing::TestWithParam<ZoneCase> {};
 
 TEST_P(MoleZones, DeepDownItComesUpWhereThePlayersZoneSays) {
@@ -221,6 +223,8 @@ struct EmptyCase {
   int stomps;
   int fireballs;
 };
+
+std::ostream& operator<<(std::ostream& out, const EmptyCase& c) { return out << c.name; }
 
 class MoleEmptied : public ::testing::TestWithParam<EmptyCase> {};
 

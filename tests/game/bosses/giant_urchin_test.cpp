@@ -88,6 +88,8 @@ struct HeadCase {
   int boss_hp_after;
 };
 
+std::ostream& operator<<(std::ostream& out, const HeadCase& c) { return out << c.name; }
+
 class UrchinHead : public ::testing::TestWithParam<HeadCase> {};
 
 TEST_P(UrchinHead, LandingOnItsHeadStompsButJumpingUpIntoItHurts) {

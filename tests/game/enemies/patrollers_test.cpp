@@ -22,6 +22,8 @@ struct MotionCase {
   int x, y;  // where the enemy placed at (64, 96) is then
 };
 
+std::ostream& operator<<(std::ostream& out, const MotionCase& c) { return out << c.name; }
+
 // The position and velocity of record 0 of a marker-guided kind.
 struct Guided {
   int x, y, vx, vy;

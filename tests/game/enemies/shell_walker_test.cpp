@@ -50,6 +50,8 @@ struct StompCase {
   int hp;
 };
 
+std::ostream& operator<<(std::ostream& out, const StompCase& c) { return out << c.name; }
+
 class WalkerStomp : public ::testing::TestWithParam<StompCase> {};
 
 TEST_P(WalkerStomp, NeedsTheTopFortyEightToFiftySixAboveWhileFalling) {

@@ -21,6 +21,8 @@ struct RangeCase {
   bool throws;
 };
 
+std::ostream& operator<<(std::ostream& out, const RangeCase& c) { return out << c.name; }
+
 class ThrowerRange : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(ThrowerRange, ThrowsAfterSeventySixFramesOnlyWithinTwoHundredFifty) {
@@ -84,6 +86,8 @@ struct LandingCase {
   int hp;
   float speed_after;
 };
+
+std::ostream& operator<<(std::ostream& out, const LandingCase& c) { return out << c.name; }
 
 class ThrowerLanding : public ::testing::TestWithParam<LandingCase> {};
 
