@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/frame_orders.h"
 #include "game_snapshot.h"
 #include "level_text.h"
+#include "platform/input_script.h"
 #include "platform/scan_codes.h"
-#include "sim_platform.h"
+#include "replay_file.h"
 #include "support/scenario.h"
 
 namespace petrica::autoplay {
@@ -35,21 +38,25 @@ SearchConfig quiet_search() {
   return c;
 }
 
-// Holds the keys of each frame on the fake platform and plays whole frames.
+// Plays the inputs found as the game plays a script: one line a counted
+// frame, the frames of a pipe's fades counted too.
 void play_inputs(test::Scenario& s, const std::vector<uint16_t>& inputs) {
-  for (uint16_t keys : inputs) {
-    s.p.held_keys.clear();
-    for (int bit = 0; bit < kKeyBits; ++bit) {
-      if ((keys & (1 << bit)) != 0) s.p.held_keys.insert(scan_code_of_bit(bit));
-    }
-    s.play_frame();
-  }
+  std::string error;
+  const auto script = InputScript::parse(script_text({}, {}, inputs), &error);
+  ASSERT_TRUE(script) << error;
+  s.p.set_input_script(&*script);
+  s.g.harness.frame = 0;
+  s.p.set_input_frame(0);
+  while (s.g.harness.frame < static_cast<int>(inputs.size())) s.play_frame();
+  s.p.set_input_script(nullptr);
 }
 
 struct FixtureCase {
   const char* map;
   const char* what;
 };
+
+std::ostream& operator<<(std::ostream& out, const FixtureCase& c) { return out << c.map; }
 
 class SearchOnFixture : public testing::TestWithParam<FixtureCase> {};
 
@@ -70,7 +77,8 @@ TEST_P(SearchOnFixture, FindsInputThatClearsTheStageWhenPlayedAgain) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, SearchOnFixture,
                          testing::Values(FixtureCase{"gap", "a poison pit to jump"},
                                          FixtureCase{"enemy", "a patroller under a low ceiling"},
-                                         FixtureCase{"lift", "a ledge only a lift reaches"}),
+                                         FixtureCase{"lift", "a ledge only a lift reaches"},
+                                         FixtureCase{"pipe", "a room only a warp pipe leads into"}),
                          [](const auto& info) { return std::string(info.param.map); });
 
 TEST(Search, AStageThatCannotBeClearedIsReportedNotClaimed) {

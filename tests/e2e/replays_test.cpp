@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <sstream>
 
@@ -32,6 +33,8 @@ struct Replay {
   int stage = -1;    // -1: the whole game from the title
   std::string name;  // what a failure calls it: "2-3 normal (map223)"
 };
+
+std::ostream& operator<<(std::ostream& out, const Replay& r) { return out << r.name; }
 
 std::vector<Replay> replays() {
   std::vector<Replay> out;

@@ -36,10 +36,10 @@ std::vector<Warp> warps_of(const TileMap& map, const Stage& stage) {
   return out;
 }
 
-// Where a player stands to go into a pipe mouth: on it, under it, beside it.
+// Where a player stands to go into a pipe whose marker is here: the marker
+// lies on the cell the body must cover, which is the mouth's neighbour.
 bool at_mouth(const Warp& w, int x, int y) {
-  return (x == w.entry_x && (y == w.entry_y - 1 || y == w.entry_y + 2)) ||
-         (y == w.entry_y && (x == w.entry_x - 1 || x == w.entry_x + 1));
+  return std::abs(x - w.entry_x) <= 1 && y >= w.entry_y - 1 && y <= w.entry_y + 2;
 }
 
 // The cells where a player comes out of the warp.

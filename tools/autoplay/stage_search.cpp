@@ -7,18 +7,13 @@
 #include <memory>
 
 #include "app/frame_orders.h"
-#include "distance_field.h"
 #include "game_snapshot.h"
 #include "sim_platform.h"
-#include "stage/tile_catalogue.h"
+#include "stage_score.h"
 
 namespace petrica::autoplay {
 namespace {
 
-constexpr float kHpPenalty = 900;      // px of progress one lost hit point is worth
-constexpr float kHpGain = 200;         // px of progress one hit point gained is worth
-constexpr float kBossBarWorth = 20000;  // px of progress the boss's whole bar is worth
-constexpr float kReturnPenalty = 300;  // px: flying back to the safe spot
 constexpr int kStuckLayers = 40;       // segments without progress before the beam widens
 constexpr float kImprovement = 16;     // px: less is no progress
 
@@ -77,182 +72,6 @@ int usable_moves(const Player& p, int* out) {
   return n;
 }
 
-int active_boss(const Game& g) {
-  for (int b = 0; b < kBossCount; ++b) {
-    if (g.bosses.state(b) != kBossAbsent) return b;
-  }
-  return -1;
-}
-
-// The boss's body as a box, world px.
-struct Box {
-  float x, y, w, h;
-};
-
-Box boss_box(const Game& g, int b) {
-  const Bosses& s = g.bosses;
-  switch (b) {
-    case 0: return {static_cast<float>(s.mole.x), static_cast<float>(s.mole.y), 128, 256};
-    case 1: return {s.urchin.x, s.urchin.y, 128, 128};
-    case 2: return {s.boar.x, s.boar.y - 64, 192, 128};
-    default: return {s.witch.x, s.witch.y - 384, 192, 416};
-  }
-}
-
-// How good a state is: progress toward the goal (or hits on the boss), less
-// what it cost. Some stages want a power first, from the nearest block that
-// gives it: the witch is hurt by fireballs alone, and in space the air runs
-// out without the suit.
-class Scorer {
- public:
-  Scorer(const Game& g) : boss_(g.bosses.boss_stage == 1 ? active_boss(g) : -1), stage_(&g.stage) {
-    hp_start_ = g.progress.hp[g.difficulty];
-    std::vector<std::pair<int, int>> seeds;
-    if (boss_ >= 0) {
-      const Box b = boss_box(g, boss_);
-      for (int x = static_cast<int>(b.x) / 32; x <= static_cast<int>(b.x + b.w) / 32; ++x) {
-        for (int y = 0; y < g.map.height; ++y) seeds.push_back({x, y});
-      }
-    } else {
-      const Stage& s = g.stage;
-      // Where the body's lower half stands when the goal box takes the player.
-      for (int x = (s.goal_x - 31) / 32; x <= (s.goal_x + 159) / 32; ++x) {
-        for (int y = (s.goal_y - 63 + 32) / 32; y <= (s.goal_y + 319 + 32) / 32; ++y) seeds.push_back({x, y});
-      }
-    }
-    field_.build(g.map, g.stage, seeds);
-    if (boss_ == kWitch) {
-      power_first_ = kFire;
-    } else if (g.stage.stage_effect == static_cast<int>(StageEffect::low_gravity)) {
-      power_first_ = kSuit;
-    }
-    if (power_first_ != 0) {
-      // Under a block of that power, the head against it.
-      std::vector<std::pair<int, int>> under;
-      for (int x = 0; x < g.map.width; ++x) {
-        for (int y = 0; y < g.map.height; ++y) {
-          if (g.map.tile_at(x, y) == kPowerBlockBase + power_first_) under.push_back({x, y + 2});
-        }
-      }
-      if (under.empty()) power_first_ = 0;
-      bump_field_.build(g.map, g.stage, under);
-    }
-  }
-
-  float distance(const Game& g) const {
-    if (wants_power(g.player)) return power_distance(g);
-    return field_.distance_px(g.player.x, g.player.y);
-  }
-
-  // The boss's bar and mode for the progress line, or "no boss".
-  std::string boss_text(const Game& g) const {
-    if (boss_ < 0) return "no boss";
-    const BossHealth& h = const_cast<Game&>(g).bosses.health(boss_);
-    return "boss " + std::to_string(std::max(h.boss_hp, 0)) + "/" + std::to_string(h.boss_hp_max) + " mode " +
-           std::to_string(boss_mode(g));
-  }
-
-  float score(const Game& g) const {
-    const Player& p = g.player;
-    const int lost = hp_start_ - g.progress.hp[g.difficulty];
-    // A heart on the way is worth a little: the hit points carry over to the next stage.
-    const float cost = static_cast<float>(std::max(lost, 0)) * kHpPenalty - static_cast<float>(std::max(-lost, 0)) * kHpGain +
-                       (p.returning ? kReturnPenalty : 0);
-    if (wants_power(p)) return -kPowerFirst - power_distance(g) - cost;
-    float progress = -field_.distance_px(p.x, p.y);
-    if (boss_ >= 0 && g.bosses.state(boss_) != kBossAbsent) {
-      const BossHealth& h = const_cast<Game&>(g).bosses.health(boss_);
-      const Box b = boss_box(g, boss_);
-      const float away = std::fabs(p.x + 16 - (b.x + b.w / 2));
-      if (boss_mode(g) >= 0) {
-        // Awake: hits count; stay near, or for the witch at casting distance.
-        const float keep = boss_ == kWitch ? std::fabs(away - kWitchRange) : away;
-        const float beaten = static_cast<float>(h.boss_hp_max - std::max(h.boss_hp, 0)) /
-                             static_cast<float>(std::max(h.boss_hp_max, 1));
-        progress = beaten * kBossBarWorth - keep * 0.5f +
-                   fireballs_toward(g, b) * kFireballWorth;
-      }
-    }
-    return progress - cost + pipe_bonus(p);
-  }
-
- private:
-  // Standing just right on a pipe's mouth, or going in: a pipe leads on only
-  // from there, and the way past it is measured from where it comes out.
-  static float pipe_bonus(const Player& p) {
-    if (p.pipe_state != 0) return kInPipe;
-    return p.pipe_mask == 3 || p.pipe_mask == 12 || p.pipe_mask == 48 || p.pipe_mask == 192 ? kOnMouth : 0;
-  }
-  // Fireballs in flight toward the boss: a hit to come, worth keeping.
-  static int fireballs_toward(const Game& g, const Box& b) {
-    int n = 0;
-    for (const Fireball& f : g.fireballs.slots) {
-      if (f.fireball_active != 1) continue;
-      const float to_boss = b.x + b.w / 2 - f.fireball_x;
-      if (to_boss * f.fireball_speed_x > 0) n += 1;
-    }
-    return n;
-  }
-  static constexpr float kFireballWorth = 150;  // px
-  static constexpr float kOnMouth = 40;  // px
-  static constexpr float kInPipe = 80;   // px
-
-  static constexpr int kWitch = 3;
-  static constexpr int kFire = 1;  // power item kinds
-  static constexpr int kSuit = 3;
-  static constexpr int kPowerBlockBase = 91;    // the block of power kind k is code 91 + k
-  static constexpr float kPowerFirst = 100000;  // below any state that has the power
-
-  bool wants_power(const Player& p) const {
-    switch (power_first_) {
-      case kFire: return p.fire_power == 0;
-      case kSuit: return p.suit_power == 0;
-      default: return false;
-    }
-  }
-  static constexpr float kWitchRange = 330;    // px from her middle: she casts, a fireball reaches her
-
-  int boss_mode(const Game& g) const {
-    switch (boss_) {
-      case 0: return g.bosses.mole.mode;
-      case 1: return g.bosses.urchin.mode;
-      case 2: return g.bosses.boar.mode;
-      default: return g.bosses.witch.mode;
-    }
-  }
-
-  // To the power item once a bump has let it out, else to the nearest block.
-  float power_distance(const Game& g) const {
-    const Pickups& pk = g.pickups;
-    for (int i = 0; i < pk.power_item_count; ++i) {
-      const PowerItem& it = pk.power_items[i];
-      if (it.active == 0 || it.kind != power_first_) continue;
-      return item_field(g, it.x / 32, it.y / 32).distance_px(g.player.x, g.player.y);
-    }
-    return bump_field_.distance_px(g.player.x, g.player.y) + kBumpStep;
-  }
-
-  const DistanceField& item_field(const Game& g, int x, int y) const {
-    for (auto& [at, field] : item_fields_) {
-      if (at == std::pair(x, y)) return *field;
-    }
-    auto field = std::make_unique<DistanceField>();
-    field->build(g.map, *stage_, {{x, y}, {x, y + 1}});
-    item_fields_.emplace_back(std::pair(x, y), std::move(field));
-    return *item_fields_.back().second;
-  }
-
-  static constexpr float kBumpStep = 400;  // px: the bump is worth this much of the way
-
-  int boss_;
-  const Stage* stage_;
-  int hp_start_ = 0;
-  int power_first_ = 0;  // the power item kind wanted first, 0 none
-  DistanceField field_;
-  DistanceField bump_field_;
-  mutable std::vector<std::pair<std::pair<int, int>, std::unique_ptr<DistanceField>>> item_fields_;
-};
-
 uint64_t mix(uint64_t h, int64_t v) {
   h ^= static_cast<uint64_t>(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
   return h;
@@ -293,7 +112,7 @@ uint64_t state_key(const Game& g) {
     const Lift& l = g.lifts.lifts[i];
     if (l.started == 1) h = mix(h, (l.x / 8) * 4099 + l.y / 8);
   }
-  for (int b = 0; b < kBossCount; ++b) h = mix(h, const_cast<Game&>(g).bosses.health(b).boss_hp);
+  for (int b = 0; b < kBossCount; ++b) h = mix(h, boss_health(g.bosses, b).boss_hp);
   return h;
 }
 
