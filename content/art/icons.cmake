@@ -1,6 +1,5 @@
 # The desktop icon in the hicolor sizes, installed with the game (not part of
 # Data/). Painted into build/icons/petrica-SIZE.png.
-set(PETRICA_ICON_SIZES 16 24 32 48 64 128 256 CACHE INTERNAL "hicolor icon sizes")
 set(PETRICA_ICON_DIR ${CMAKE_BINARY_DIR}/icons CACHE INTERNAL "where the icons are painted")
 file(MAKE_DIRECTORY ${PETRICA_ICON_DIR})
 

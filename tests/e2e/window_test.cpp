@@ -33,6 +33,8 @@ TEST(Window, AStageRunsAndIsDrawnInAWindow) {
 
 TEST(Window, TenSecondsOfTheTitleStayWellUnderTheMemoryBudget) {
   if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  // The budget is the shipped build's: a sanitized one keeps shadow memory.
+  if (PETRICA_SANITIZED) GTEST_SKIP() << "memory is measured in the plain build";
   // With sound decoded as on a machine with a sound device.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   test::TempDir dir;
