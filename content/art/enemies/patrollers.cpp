@@ -1,7 +1,7 @@
 // The three marker-guided enemies, each a strip of four 32x32 frames shown
 // six calls apiece: enemy1.png the spiky burr (cannot be beaten, seen from
-// the front, never mirrored), enemy4.png the bee (fireballs knock it away;
-// it faces left unmirrored and the game mirrors it to fly right) and
+// the front, never mirrored), enemy4.png the fish (fireballs knock it away;
+// it faces left unmirrored and the game mirrors it to swim right) and
 // enemy5.png the sticky spider that binds the player (front view).
 #include <cmath>
 
@@ -68,93 +68,95 @@ void paint_burr(cairo_t* cr, int frame) {
       kWhite, 0.6);
 }
 
-// ---- enemy4: bee --------------------------------------------------------
+// ---- enemy4: fish -------------------------------------------------------
 
-constexpr uint32_t kBee = 0xffd23f;
-constexpr uint32_t kBeeShade = 0xf29a1d;
-constexpr uint32_t kStripe = 0x3b2c4f;
-constexpr uint32_t kWing = 0xdff6ff;
+constexpr uint32_t kFish = 0xff9a3c;
+constexpr uint32_t kFishShade = 0xe8642a;
+constexpr uint32_t kFishBelly = 0xfff0c8;
+constexpr uint32_t kFishBand = 0xfffaf0;
+constexpr uint32_t kFishFin = 0xffd04a;
+constexpr uint32_t kFishFinShade = 0xf0992a;
 
-void wing(cairo_t* cr, double ax, double ay, double turn, double alpha) {
+// A fin shape built around the origin, turned by `turn` rad and drawn at (x, y).
+void fin(cairo_t* cr, double x, double y, double turn, const PathFn& shape, double outline) {
   cairo_save(cr);
-  cairo_translate(cr, ax, ay);
+  cairo_translate(cr, x, y);
   cairo_rotate(cr, turn);
-  cairo_new_path(cr);
-  art::ellipse(cr, 0, -5.5, 3.8, 6.0);
-  art::set_rgb(cr, kWing, alpha);
-  cairo_fill_preserve(cr);
-  art::set_rgb(cr, kInk);
-  cairo_set_line_width(cr, 1.1);
-  cairo_stroke(cr);
-  cairo_new_path(cr);
-  art::ellipse(cr, -1.1, -6.8, 1.1, 2.7);
-  art::set_rgb(cr, kWhite, 0.9);
-  cairo_fill(cr);
+  shaded(cr, shape, kFishFin, kFishFinShade, 1.1, outline);
   cairo_restore(cr);
 }
 
-void paint_bee(cairo_t* cr, int frame) {
-  // The wings beat up, level, down, level; the body bobs with them.
-  static constexpr double kWingTurn[kFrames] = {-0.45, 0.15, 0.75, 0.15};
+void paint_fish(cairo_t* cr, int frame) {
+  // The tail sweeps up, level, down, level; the side fin paddles against it
+  // and the body bobs, so it seems to swim through the air.
+  static constexpr double kTailTurn[kFrames] = {-0.28, 0.0, 0.28, 0.0};
+  static constexpr double kPaddle[kFrames] = {0.35, 0.0, -0.35, 0.0};
   const double bob = std::sin(frame * M_PI / 2) * 0.9;
-  const double cx = 18;
-  const double cy = 19 + bob;
-  wing(cr, cx + 5, cy - 6, kWingTurn[frame] + 0.3, 0.75);
-  // Stinger behind the tail.
-  shaded(
-      cr,
-      [&](cairo_t* c) {
-        cairo_move_to(c, cx + 9, cy - 2.2);
-        cairo_line_to(c, cx + 13.4, cy + 0.6);
-        cairo_line_to(c, cx + 9, cy + 2.6);
+  const double cx = 14;
+  const double cy = 16 + bob;
+  // Forked tail behind the body.
+  fin(cr, cx + 8.5, cy, kTailTurn[frame],
+      [](cairo_t* c) {
+        cairo_move_to(c, 0, -2);
+        cairo_curve_to(c, 2.5, -4, 5, -7.5, 8, -7.5);
+        cairo_curve_to(c, 8.6, -4.5, 7.6, -1.8, 6.2, 0);
+        cairo_curve_to(c, 7.6, 1.8, 8.6, 4.5, 8, 7.5);
+        cairo_curve_to(c, 5, 7.5, 2.5, 4, 0, 2);
         cairo_close_path(c);
       },
-      0xe9e4f2, 0xa79cbc, 1, 1.1);
-  const PathFn body = [&](cairo_t* c) { art::ellipse(c, cx, cy, 10.2, 8.4); };
-  shaded(cr, body, kBee, kBeeShade, 2.2, 0);
+      1.3);
+  // Back fin on top and a little one underneath.
+  fin(cr, cx + 1, cy - 8, -kTailTurn[frame] * 0.3,
+      [](cairo_t* c) {
+        cairo_move_to(c, -5, 1.5);
+        cairo_curve_to(c, -4, -3.5, 1, -5.5, 5.5, -4);
+        cairo_curve_to(c, 4, -2, 4.5, 0, 6, 2);
+        cairo_close_path(c);
+      },
+      1.2);
+  fin(cr, cx + 2, cy + 8.5, 0,
+      [](cairo_t* c) {
+        cairo_move_to(c, -3, -1);
+        cairo_curve_to(c, -2, 2, 1, 3.5, 3.5, 3.5);
+        cairo_curve_to(c, 3, 1.5, 3.2, 0, 4, -1);
+        cairo_close_path(c);
+      },
+      1.1);
+  // A round body with a cream belly and one white band behind the gills.
+  const PathFn body = [&](cairo_t* c) { art::ellipse(c, cx, cy, 10.8, 9.6); };
+  shaded(cr, body, kFish, kFishShade, 2.2, 0);
   cairo_save(cr);
   cairo_new_path(cr);
   body(cr);
   cairo_clip(cr);
-  for (double sx : {1.5, 7.0}) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx + sx, cy - 10);
-    cairo_curve_to(cr, cx + sx + 2, cy - 3, cx + sx + 2, cy + 3, cx + sx, cy + 10);
-    cairo_line_to(cr, cx + sx + 3.2, cy + 10);
-    cairo_curve_to(cr, cx + sx + 5.2, cy + 3, cx + sx + 5.2, cy - 3, cx + sx + 3.2, cy - 10);
-    cairo_close_path(cr);
-    art::set_rgb(cr, kStripe);
-    cairo_fill(cr);
-  }
+  flat(cr, [&](cairo_t* c) { art::ellipse(c, cx - 1.5, cy + 8, 10, 4.6); }, kFishBelly, 0);
+  const PathFn band = [&](cairo_t* c) {
+    cairo_move_to(c, cx + 2.6, cy - 11);
+    cairo_curve_to(c, cx + 5, cy - 4, cx + 5, cy + 4, cx + 2.6, cy + 11);
+    cairo_line_to(c, cx + 6.4, cy + 11);
+    cairo_curve_to(c, cx + 8.8, cy + 4, cx + 8.8, cy - 4, cx + 6.4, cy - 11);
+    cairo_close_path(c);
+  };
+  flat(cr, band, kFishBand, 0);
+  ink_line(cr, band, 0.8, kFishShade);
   cairo_restore(cr);
   ink_line(cr, body, 1.5);
-  gloss(cr, cx - 4, cy - 5.2, 3, 1.6, 0.6);
-  // Antennae.
-  ink_line(
-      cr,
-      [&](cairo_t* c) {
-        cairo_move_to(c, cx - 6, cy - 6.5);
-        cairo_curve_to(c, cx - 7, cy - 10, cx - 10, cy - 12, cx - 12, cy - 12);
-        cairo_move_to(c, cx - 3.5, cy - 7.5);
-        cairo_curve_to(c, cx - 3.5, cy - 11, cx - 5.5, cy - 14, cx - 7.5, cy - 15);
+  gloss(cr, cx - 4, cy - 5.6, 3.2, 1.6, 0.6);
+  // Side fin paddling from the middle of the body.
+  fin(cr, cx + 0.5, cy + 3, kPaddle[frame],
+      [](cairo_t* c) {
+        cairo_move_to(c, 0, 0);
+        cairo_curve_to(c, 2.5, -1, 5, 0, 5.5, 2.5);
+        cairo_curve_to(c, 3, 3.5, 1, 2.5, 0, 0);
+        cairo_close_path(c);
       },
-      1.1);
-  flat(cr, [&](cairo_t* c) { art::ellipse(c, cx - 12, cy - 12, 1.5, 1.5); }, kStripe, 0);
-  flat(cr, [&](cairo_t* c) { art::ellipse(c, cx - 7.5, cy - 15, 1.5, 1.5); }, kStripe, 0);
-  // Face on the left, looking where it flies, with a sly grin.
-  eye(cr, cx - 7.2, cy - 0.6, 2.5, 3.3, -0.7, 0.2, 1.0);
-  eye(cr, cx - 2.0, cy - 0.8, 2.7, 3.4, -0.7, 0.2, 1.0);
-  brow(cr, cx - 9.4, cy - 5.4, cx - 6.4, cy - 4.0, 1.2);
-  brow(cr, cx + 0.6, cy - 5.8, cx - 2.8, cy - 4.4, 1.2);
-  flat(cr, [&](cairo_t* c) { art::ellipse(c, cx - 1.2, cy + 3.4, 1.8, 1.1); }, kCheek, 0);
-  ink_line(
-      cr,
-      [&](cairo_t* c) {
-        cairo_move_to(c, cx - 8.4, cy + 3.4);
-        cairo_curve_to(c, cx - 7, cy + 5.6, cx - 4.6, cy + 5.4, cx - 3.6, cy + 3.6);
-      },
-      1.1);
-  wing(cr, cx + 3, cy - 6, kWingTurn[frame], 0.85);
+      1.0);
+  // Face on the left, looking where it swims: a big bright eye, a rosy
+  // cheek and small puckered lips.
+  eye(cr, cx - 5, cy - 2.2, 3.4, 3.8, -0.6, -0.1, 1.1);
+  flat(cr, [&](cairo_t* c) { art::ellipse(c, cx - 3.6, cy + 3.4, 2.0, 1.2); }, kCheek, 0);
+  shaded(cr, [&](cairo_t* c) { art::ellipse(c, cx - 10.4, cy + 2.2, 1.6, 1.8); }, 0xff7aa8,
+         0xe0527f, 0.8, 1.0);
 }
 
 // ---- enemy5: sticky spider ----------------------------------------------
@@ -239,6 +241,6 @@ art::Sheet strip(const char* file, FramePainter paint) {
 }  // namespace
 
 std::vector<art::Sheet> art::sheets() {
-  return {strip("enemy1.png", paint_burr), strip("enemy4.png", paint_bee),
+  return {strip("enemy1.png", paint_burr), strip("enemy4.png", paint_fish),
           strip("enemy5.png", paint_spider)};
 }
