@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "platform/input_script.h"
 
 using namespace petrica;
 
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (cl.stage && (*cl.stage < -1 || *cl.stage > 20)) std::abort();
   if (cl.frames && *cl.frames < 0) std::abort();
   for (const ScreenshotRequest& s : cl.screenshots) {
-    if (s.frame < 0 || s.file.empty()) std::abort();
+    // Frames before 0 are the start-up question screens.
+    if (s.frame < kFirstStartupFrame || s.file.empty()) std::abort();
   }
   return 0;
 }
