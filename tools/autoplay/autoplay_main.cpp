@@ -219,10 +219,6 @@ int refresh(const Options& o) {
 
 }  // namespace
 
-namespace petrica::autoplay {
-bool operator==(const MapStamp& a, const MapStamp& b) { return a.map_file == b.map_file && a.hash == b.hash; }
-}  // namespace petrica::autoplay
-
 int main(int argc, char** argv) {
   Options o;
   o.request.data_root = PETRICA_GAME_DIR;

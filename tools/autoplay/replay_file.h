@@ -21,6 +21,7 @@ std::optional<std::string> file_hash(const std::filesystem::path& file);
 struct MapStamp {
   std::string map_file;
   std::string hash;
+  bool operator==(const MapStamp&) const = default;
 };
 
 // The script's text: header comment lines, then one line each time the held
