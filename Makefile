@@ -14,6 +14,9 @@ ARGS ?=
 PREFIX ?= /usr/local
 # Seconds per fuzz target in `make test` and in `make fuzz`.
 CI_FUZZ_SECONDS ?= 30
+# `make test` fuzzes from a fixed seed, so the same commit fuzzes the same way
+# on every machine; `make fuzz` picks a new seed each run to find new faults.
+CI_FUZZ_SEED ?= 1
 FUZZ_SECONDS ?= 600
 # SIGKILLs while saving in `make fuzz`.
 KILL_ROUNDS ?= 1000
@@ -47,7 +50,7 @@ run: build
 test: build san-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
-	fuzz/run.sh $(SAN_BUILD) $(CI_FUZZ_SECONDS)
+	FUZZ_SEED=$(CI_FUZZ_SEED) fuzz/run.sh $(SAN_BUILD) $(CI_FUZZ_SECONDS)
 
 fuzz: build san-build
 	fuzz/run.sh $(SAN_BUILD) $(FUZZ_SECONDS)

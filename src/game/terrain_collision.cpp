@@ -1,5 +1,7 @@
 #include "game/terrain_collision.h"
 
+#include <algorithm>
+
 #include "app/game.h"
 #include "assets/asset_catalogue.h"
 #include "game/player.h"
@@ -371,11 +373,15 @@ void collide_player_with_terrain(Game& game) {
   const int c0 = static_cast<int>(p.x / 32);
   const int r0 = static_cast<int>(p.y / 32);
   const TileMap& map = game.map;
-  for (int r = r0; r < r0 + kWindowRows && r < map.height; ++r) {
-    for (int c = c0; c < c0 + kWindowColumns && c < map.width; ++c) collide_cell(game, c, r);
+  // A player above the map's top or left of its edge has part of the window
+  // outside the grid, where there are no cells to meet.
+  const int r_first = std::max(r0, 0);
+  const int c_first = std::max(c0, 0);
+  for (int r = r_first; r < r0 + kWindowRows && r < map.height; ++r) {
+    for (int c = c_first; c < c0 + kWindowColumns && c < map.width; ++c) collide_cell(game, c, r);
   }
-  for (int r = r0; r < r0 + kWindowRows && r < map.height; ++r) {
-    for (int c = c0; c < c0 + kWindowColumns && c < map.width; ++c) apply_marker(game, c, r);
+  for (int r = r_first; r < r0 + kWindowRows && r < map.height; ++r) {
+    for (int c = c_first; c < c0 + kWindowColumns && c < map.width; ++c) apply_marker(game, c, r);
   }
   air_step(game);
 }

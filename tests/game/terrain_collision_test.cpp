@@ -103,7 +103,9 @@ TEST(Collision, HazardsWhileImmune) {
     }
     EXPECT_EQ(6 - s.hp(), k.hp_lost) << int(k.code);
     EXPECT_EQ(flown, k.flown_back) << int(k.code);
-    if (!k.flown_back) EXPECT_GT(s.player().x, 5 * 32) << int(k.code);
+    if (!k.flown_back) {
+      EXPECT_GT(s.player().x, 5 * 32) << int(k.code);
+    }
   }
 }
 
@@ -213,6 +215,44 @@ TEST(Collision, SpringLaunchesAPlayerStandingOnSolidGround) {
   s.frame();
   EXPECT_EQ(s.player().speed_y, -9);
   EXPECT_EQ(s.player().airborne, 1);
+}
+
+// The passes between the player's bounds and the terrain pass (item blocks,
+// lifts) can leave the player above the map's top or left of its edge; the
+// window then starts outside the grid, where there are no cells to meet.
+TEST(Collision, APlayerAboveOrLeftOfTheMapMeetsOnlyItsCells) {
+  struct Case {
+    const char* name;
+    float x, y;
+  };
+  for (const Case& k : {Case{"above the top", 64, -40}, Case{"far above the top", 0, -300},
+                        Case{"left of the edge", -40, 320}, Case{"above and left", -70, -70}}) {
+    SCOPED_TRACE(k.name);
+    FmfMap m = ground_map();
+    m.set(FmfLayer::terrain, 0, 0, 40);
+    Scenario s(m);
+    s.player().x = k.x;
+    s.player().y = k.y;
+    s.player().speed_y = 1;
+    collide_player_with_terrain(s.g);
+    EXPECT_EQ(s.player().x, k.x);
+    EXPECT_EQ(s.player().y, k.y);
+  }
+}
+
+// The player overlapping a star block in the first column is pushed out to
+// its left, off the map, in the frame's item-block pass; the terrain pass of
+// the same frame then starts its window left of the grid.
+TEST(Collision, AStarBlockInTheFirstColumnPushesThePlayerOffTheMap) {
+  FmfMap m = ground_map();
+  m.set(FmfLayer::objects, 2, 11, 0);
+  m.set(FmfLayer::objects, 0, 11, 31);  // player at (0, 320)
+  m.set(FmfLayer::terrain, 0, 10, 106);
+  Scenario s(m);
+  for (int frame = 0; frame < 3; ++frame) {
+    s.play_frame();
+    EXPECT_EQ(s.player().x, -32);  // the bounds bring it back; the block pushes again
+  }
 }
 
 }  // namespace
