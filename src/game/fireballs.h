@@ -23,6 +23,13 @@ struct Fireballs {
   int fireball_key_held = 0;  // the throw input of the previous frame
 };
 
+// Whether the fireball is in flight with its corner strictly within `reach`
+// px of (x, y) along both axes.
+inline bool fireball_within(const Fireball& f, float x, float y, float reach) {
+  return f.fireball_active == 1 && x - reach < f.fireball_x && f.fireball_x < x + reach && y - reach < f.fireball_y &&
+         f.fireball_y < y + reach;
+}
+
 // Throws, flies, bounces and draws the fireballs: the last step of the
 // pickup pass.
 void update_fireballs(Game& game);

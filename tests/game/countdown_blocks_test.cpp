@@ -70,7 +70,9 @@ TEST(CountdownBlocks, ATenSecondCountShowsItsDigitsAndTicksEverySecond) {
       EXPECT_EQ(shown[0].x, 160);
       EXPECT_EQ(shown[0].y, 256);
     }
-    if (f < 600) EXPECT_EQ(s.g.switches.groups[0].running, 1) << "frame " << f;
+    if (f < 600) {
+      EXPECT_EQ(s.g.switches.groups[0].running, 1) << "frame " << f;
+    }
   }
   EXPECT_EQ(tick_frames, (std::vector<int>{1, 61, 121, 181, 241, 301, 361, 421, 481, 541}));  // t = 600 .. 60
   EXPECT_EQ(s.g.switches.groups[0].running, 0);

@@ -72,7 +72,9 @@ TEST(ToggleBlocks, EachHoldsThePlayerOnlyInItsState) {
     s.g.switches.toggle_state = k.state;
     s.frames(3);
     EXPECT_EQ(s.player().y == 320, k.holds) << int(k.code) << " in state " << k.state;
-    if (k.holds) EXPECT_EQ(s.player().safe_y, 320);
+    if (k.holds) {
+      EXPECT_EQ(s.player().safe_y, 320);
+    }
   }
 }
 

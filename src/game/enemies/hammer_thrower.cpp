@@ -66,9 +66,7 @@ void burn_by_fireballs(Game& game, HammerThrower& e) {
   const float x = static_cast<float>(e.x);
   const float y = static_cast<float>(e.y);
   for (Fireball& f : game.fireballs.slots) {
-    if (f.fireball_active != 1) continue;
-    if (x - kBurnReach < f.fireball_x && f.fireball_x < x + kBurnReach && y - kBurnReach < f.fireball_y &&
-        f.fireball_y < y + kBurnReach) {
+    if (fireball_within(f, x, y, kBurnReach)) {
       e.state = thrower_burnt;
       e.state_timer = kDefeatFrames;
       f.fireball_active = 0;

@@ -90,7 +90,7 @@ bool binder_gate(const Game& game) {
 }
 
 // Faces where it flies; hovering, it faces the player.
-bool bee_mirrored(const Game& game, const BurnablePatroller& e) {
+bool fish_mirrored(const Game& game, const BurnablePatroller& e) {
   if (e.vx != 0) return e.vx > 0;
   return game.player.x > static_cast<float>(e.x);
 }
@@ -99,9 +99,7 @@ void burn_by_fireballs(Game& game, BurnablePatroller& e) {
   const float x = static_cast<float>(e.x);
   const float y = static_cast<float>(e.y);
   for (Fireball& f : game.fireballs.slots) {
-    if (f.fireball_active != 1) continue;
-    if (x - kBurnReach < f.fireball_x && f.fireball_x < x + kBurnReach && y - kBurnReach < f.fireball_y &&
-        f.fireball_y < y + kBurnReach) {
+    if (fireball_within(f, x, y, kBurnReach)) {
       f.fireball_active = 0;
       const bool right = f.fireball_speed_x > 0;
       e.state = right ? knocked_right : knocked_left;
@@ -125,7 +123,7 @@ void update_burnable(Game& game, BurnablePatroller& e) {
     if (standard_gate(game) && touches(game, e.x, e.y)) enemy_touch(game, TouchEffect::standard);
     animate(e);
     game.platform.set_draw_bright(255, 255, 255);
-    draw(game, e, Texture::enemy4, bee_mirrored(game, e));
+    draw(game, e, Texture::enemy4, fish_mirrored(game, e));
   }
   if (e.state == knocked_right || e.state == knocked_left) {
     // Quirk: in the frame it is hit it moves twice and is drawn twice.
@@ -136,7 +134,7 @@ void update_burnable(Game& game, BurnablePatroller& e) {
       e.vy += kKnockGravity;
     }
     game.platform.set_draw_bright(255, 63, 63);
-    draw(game, e, Texture::enemy4, bee_mirrored(game, e));
+    draw(game, e, Texture::enemy4, fish_mirrored(game, e));
     game.platform.set_draw_bright(255, 255, 255);
   }
 }

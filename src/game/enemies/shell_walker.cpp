@@ -104,10 +104,7 @@ void meet_player(Game& game, ShellWalker& e) {
   const float x = static_cast<float>(e.x);
   const float y = static_cast<float>(e.y);
   for (Fireball& f : game.fireballs.slots) {
-    if (f.fireball_active == 1 && x - 28 < f.fireball_x && f.fireball_x < x + 28 && y - 28 < f.fireball_y &&
-        f.fireball_y < y + 28) {
-      f.fireball_active = 0;
-    }
+    if (fireball_within(f, x, y, 28)) f.fireball_active = 0;
   }
   if (player_in(game, e, -28, 28, -56, -48) && p.speed_y > 0 && walks(e)) {  // stomp on a walker
     e.state = shell_resting;

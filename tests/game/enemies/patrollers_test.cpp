@@ -117,7 +117,9 @@ TEST(Patroller, HurtsInItsBoxOnlyWhenTheGateHolds) {
     s.g.flow.game_over_state = c.game_over;
     s.step();
     EXPECT_EQ(s.hp(), c.hurt ? 5 : 6) << c.dx << "," << c.dy;
-    if (c.hurt) EXPECT_EQ(s.g.player.invincible_timer, 120);
+    if (c.hurt) {
+      EXPECT_EQ(s.g.player.invincible_timer, 120);
+    }
   }
 }
 
@@ -159,7 +161,9 @@ TEST(BurnablePatroller, AFireballMovingLeftKnocksItAwayToTheLeft) {
   while (e.state != burnable_gone && frames < 200) {
     s.step();
     ++frames;
-    if (e.state != burnable_gone) EXPECT_EQ(s.drawn(Texture::enemy4)[0].bright_g, 63);
+    if (e.state != burnable_gone) {
+      EXPECT_EQ(s.drawn(Texture::enemy4)[0].bright_g, 63);
+    }
   }
   EXPECT_EQ(e.state, burnable_gone);
   EXPECT_LT(e.y, 15 * 32 + 32 + 40);

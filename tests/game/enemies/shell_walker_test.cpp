@@ -189,7 +189,9 @@ TEST(ShellWalker, AShellStrikesAWalkerOnlyExactlyThirtyTwoApart) {
     s.steps(c.frames);
     EXPECT_EQ(walker(s, 1).state, c.struck ? shell_breaking : walker_walking) << c.start_x;
     EXPECT_EQ(walker(s, 0).state, shell_resting);
-    if (!c.struck) EXPECT_EQ(walker(s, 1).vx, 2);  // it only turned away
+    if (!c.struck) {
+      EXPECT_EQ(walker(s, 1).vx, 2);  // it only turned away
+    }
     EXPECT_EQ(s.g.pickups.blue_star_count, c.struck ? 1 : 0);
   }
 }

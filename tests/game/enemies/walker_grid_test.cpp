@@ -34,8 +34,12 @@ TEST(WalkerGrid, OffersEveryWalkerWithinReachInTableOrder) {
         const ShellWalker& o = t->records[k];
         const bool within = std::abs(o.x - w.x) <= 32 && std::abs(o.y - w.y) <= 32;
         const bool offered = std::find(near.begin(), near.end(), k) != near.end();
-        if (o.alive == 1 && within) EXPECT_TRUE(offered) << j << " " << k;
-        if (o.alive != 1) EXPECT_FALSE(offered) << k;
+        if (o.alive == 1 && within) {
+          EXPECT_TRUE(offered) << j << " " << k;
+        }
+        if (o.alive != 1) {
+          EXPECT_FALSE(offered) << k;
+        }
       }
     }
     // Everyone moves, some far, and the grid follows.
