@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a sanitizer build tree for SECONDS each, two at a
-# time, from a copy of its seed corpus (fuzz/corpus/NAME) with its dictionary
+# time, from a copy of its seed corpus (tests/fixtures/fuzz_corpus/NAME) with its dictionary
 # (fuzz/dict/NAME.dict) when there is one. Prints executions and findings per
 # target; fails when any target finds something. Findings are kept in
 # BUILD/fuzz-findings/.
@@ -27,7 +27,7 @@ run_one() {
   [ -n "${FUZZ_SEED:-}" ] && seed=(-seed="$FUZZ_SEED")
   ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "$exe" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$out/$name-" "${seed[@]}" "${dict[@]}" "$corpus" "$here/corpus/$name" >"$log" 2>&1
+    -artifact_prefix="$out/$name-" "${seed[@]}" "${dict[@]}" "$corpus" "$here/../tests/fixtures/fuzz_corpus/$name" >"$log" 2>&1
   local rc=$?
   local execs
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
