@@ -132,6 +132,41 @@ struct Record {
   int frames;  // counted frames the segment took: more than planned when a pipe's fades ran inside it
 };
 
+// The best of each distinct state, then the best states, at most `per_cell`
+// in one cell while others wait; the waiting ones fill what width is left.
+// Sorts `candidates` in place.
+void choose_beam(std::vector<Candidate>& candidates, int width, int per_cell, std::vector<Candidate>& chosen) {
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    return a.key != b.key ? a.key < b.key : a.score > b.score;
+  });
+  candidates.erase(std::unique(candidates.begin(), candidates.end(),
+                               [](const Candidate& a, const Candidate& b) { return a.key == b.key; }),
+                   candidates.end());
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+  chosen.clear();
+  std::vector<std::pair<int64_t, int>> in_cell;
+  std::vector<const Candidate*> spare;
+  for (const Candidate& c : candidates) {
+    if (static_cast<int>(chosen.size()) >= width) break;
+    auto it = std::find_if(in_cell.begin(), in_cell.end(), [&](const auto& e) { return e.first == c.cell; });
+    if (it == in_cell.end()) {
+      in_cell.push_back({c.cell, 0});
+      it = in_cell.end() - 1;
+    }
+    if (it->second >= per_cell) {
+      spare.push_back(&c);
+      continue;
+    }
+    it->second += 1;
+    chosen.push_back(c);
+  }
+  for (const Candidate* c : spare) {
+    if (static_cast<int>(chosen.size()) >= width) break;
+    chosen.push_back(*c);
+  }
+}
+
 // The keys of a segment's counted frames: the move's, the last one holding
 // on through the fades of a pipe.
 void append_segment(std::vector<uint16_t>& out, int move, int frames, int segment) {
@@ -172,7 +207,6 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
   std::vector<GameSnapshot> pool;
   std::vector<Candidate> candidates;
   std::vector<Candidate> chosen;
-  std::vector<std::pair<int64_t, int>> per_cell;
   int moves[16];
   float best_distance = scorer.distance(g);
   float best_ever = -1e30f;
@@ -222,39 +256,10 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
       result.why = "every way lost the game";
       break;
     }
-    // The best of each distinct state, then the best states, a few per cell.
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-      return a.key != b.key ? a.key < b.key : a.score > b.score;
-    });
-    candidates.erase(std::unique(candidates.begin(), candidates.end(),
-                                 [](const Candidate& a, const Candidate& b) { return a.key == b.key; }),
-                     candidates.end());
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
-    chosen.clear();
-    per_cell.clear();
-    std::vector<const Candidate*> spare;
     // Stuck for a while: a wider beam until the way on is found.
     const int stuck = depth - improved_at;
     const int width = cfg.beam_width * (stuck > kStuckLayers * 2 ? 4 : stuck > kStuckLayers ? 2 : 1);
-    for (const Candidate& c : candidates) {
-      if (static_cast<int>(chosen.size()) >= width) break;
-      auto it = std::find_if(per_cell.begin(), per_cell.end(), [&](const auto& e) { return e.first == c.cell; });
-      if (it == per_cell.end()) {
-        per_cell.push_back({c.cell, 0});
-        it = per_cell.end() - 1;
-      }
-      if (it->second >= cfg.per_cell) {
-        spare.push_back(&c);
-        continue;
-      }
-      it->second += 1;
-      chosen.push_back(c);
-    }
-    for (const Candidate* c : spare) {
-      if (static_cast<int>(chosen.size()) >= width) break;
-      chosen.push_back(*c);
-    }
+    choose_beam(candidates, width, cfg.per_cell, chosen);
     beam.resize(chosen.size());
     beam_records.resize(chosen.size());
     for (size_t i = 0; i < chosen.size(); ++i) {
@@ -290,10 +295,6 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
   if (cfg.progress) std::fprintf(stderr, "\n");
   return result;
 }
-
-}  // namespace petrica::autoplay
-
-namespace petrica::autoplay {
 
 SearchResult try_inputs(const Game& from, const std::filesystem::path& data_root, const std::vector<uint16_t>& inputs) {
   SimPlatform platform(data_root);
