@@ -31,7 +31,8 @@ void check_load_states(Game& game) {
   }
 }
 
-void draw_loading_frame(Game& game) {
+// Counts the loads done, draws the bar and checks for a failed load.
+void count_loads_and_draw_frame(Game& game) {
   Platform& p = game.platform;
   LoadingScreen& ls = game.loading;
   p.clear_screen();
@@ -57,7 +58,7 @@ void run_loading(Game& game) {
   game.loading.load_ratio = 0;
   if (!window_closing(game)) {
     for (;;) {
-      draw_loading_frame(game);
+      count_loads_and_draw_frame(game);
       if (p.pending_loads() == 0 || window_closing(game)) break;
     }
     // A load that finished after the last frame's check is checked here.

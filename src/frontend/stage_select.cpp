@@ -25,10 +25,10 @@ int f18(const Game& g) { return hud_font(g, FontSize::s18); }
 
 std::string marker(int spaces) { return ">" + std::string(spaces, ' ') + "<"; }
 
-void draw_list(Game& game) {
+// Draws the list; while the locked note shows, its timer runs down here.
+void draw_list_and_run_lock_timer(Game& game) {
   Menu& m = game.menu;
   const int count = kStageCount;
-  clamp_menu_cursor(game, count - 1);
   const int reached = game.progress.reached_stage[game.difficulty];
   draw_centred(game, "ステージを選択してください。", 80, f24(game), kWhite);
   if (m.menu_page == kPageStageSelect) {
@@ -118,7 +118,8 @@ void run_stage_select_pages(Game& game) {
   Menu& m = game.menu;
   if (m.menu_page == kPageStageSelect || m.menu_page == kPageStageLocked) {
     const int page = m.menu_page;
-    draw_list(game);
+    clamp_menu_cursor(game, kStageCount - 1);
+    draw_list_and_run_lock_timer(game);
     stage_select_input(game, page);
   }
   if (m.menu_page == kPageReplayConfirm) {
