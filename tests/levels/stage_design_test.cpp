@@ -158,21 +158,32 @@ bool is_floor(std::uint8_t terrain) {
 
 // The top of the screen is the HUD's: the stage label, the hearts and the
 // STAR bar cover rows 0 and 1 of a map one screen tall, so nothing there may
-// be a thing the player has to see or reach.
+// be a thing the player has to see or reach. On every map the goal flag must
+// stand clear of the band when the camera rests on a player at the flag.
 constexpr int kScreenRows = 15;
 constexpr int kHudRows = 2;
 constexpr int kGoalFlagRise = 288;  // px: the flag picture's top above its cell
 
+// The screen y of the top of a flag placed in `row`, the camera resting on
+// a player who stands on the floor under it (the player's top at screen
+// y 240, unless the map's edge holds the camera back).
+int goal_flag_top_on_screen(int row, int map_rows) {
+  const int player_y = 32 * (row + 1) - 64;
+  const int offset_y = std::clamp(240 - player_y, 480 - 32 * map_rows, 0);
+  return 32 * row - kGoalFlagRise + offset_y;
+}
+
 std::vector<std::string> hud_band_faults(const FmfMap& m) {
   std::vector<std::string> out;
-  if (m.height != kScreenRows) return out;  // taller maps scroll the band away
   auto at = [](int x, int y) { return " at column " + std::to_string(x) + ", row " + std::to_string(y); };
   for (int y = 0; y < m.height; ++y) {
     for (int x = 0; x < m.width; ++x) {
       const auto t = m.at(FmfLayer::terrain, x, y);
       const auto o = m.at(FmfLayer::objects, x, y);
-      if (o == kObjectGoal && y * 32 - kGoalFlagRise < kHudRows * 32) out.push_back("the goal flag's top" + at(x, y));
-      if (y >= kHudRows) continue;
+      if (o == kObjectGoal && goal_flag_top_on_screen(y, m.height) < kHudRows * 32) {
+        out.push_back("the goal flag's top" + at(x, y));
+      }
+      if (y >= kHudRows || m.height != kScreenRows) continue;  // taller maps scroll the band away
       if (o != 0 && o != kObjectPlayerStart) {
         out.push_back(code_name(FmfLayer::objects, o).value_or("object " + std::to_string(o)) + at(x, y));
       }
@@ -439,7 +450,13 @@ TEST(StageDesignCounts, TheHudBandFaultsNameWhatIsThere) {
   const std::vector<std::string> want = {"star at column 0, row 0", "a floor at column 1, row 1",
                                          "the goal flag's top at column 4, row 10", "a floor at column 3, row 2"};
   EXPECT_EQ(faults, want);
-  EXPECT_TRUE(hud_band_faults(FmfMap::blank(6, kScreenRows + 1)).empty()) << "taller maps scroll";
+  FmfMap tall = FmfMap::blank(6, kScreenRows + 2);
+  tall.set(FmfLayer::objects, 0, 0, 22);            // a star at the top of a map that scrolls
+  tall.set(FmfLayer::objects, 1, 12, kObjectGoal);  // the camera can sink only two rows: the top at row 1
+  EXPECT_EQ(hud_band_faults(tall), std::vector<std::string>{"the goal flag's top at column 1, row 12"});
+  tall.set(FmfLayer::objects, 1, 12, 0);
+  tall.set(FmfLayer::objects, 1, 13, kObjectGoal);
+  EXPECT_TRUE(hud_band_faults(tall).empty());
 }
 
 TEST(StageDesignCounts, CountsWhatAMapHolds) {
