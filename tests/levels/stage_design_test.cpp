@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "level_codes.h"
+#include "rules/map_codes.h"
 #include "level_text.h"
 #include "stage/stage_table.h"
 
@@ -58,7 +58,7 @@ StageContents count_contents(const FmfMap& m) {
       }
       if (t >= 92 && t <= 95) ++c.power_blocks;
       if (t >= 109 && t <= 111) ++c.secrets;
-      if (k >= kMarkerFirstWarpEntry && k < kMarkerFirstWarpExit) ++c.secrets;
+      if (k >= marker::kWarpEntryFirst && k < marker::kWarpExitFirst) ++c.secrets;
     }
   }
   return c;
@@ -468,7 +468,7 @@ TEST(StageDesignCounts, CountsWhatAMapHolds) {
   m.set(FmfLayer::terrain, 0, 1, 107);    // 20 stars
   m.set(FmfLayer::terrain, 1, 1, 111);    // 40 hidden stars: a secret
   m.set(FmfLayer::terrain, 2, 1, 92);     // the fire block
-  m.set(FmfLayer::markers, 3, 1, kMarkerFirstWarpEntry + 2);  // a pipe to elsewhere
+  m.set(FmfLayer::markers, 3, 1, marker::kWarpEntryFirst + 2);  // a pipe to elsewhere
   const StageContents c = count_contents(m);
   EXPECT_EQ(c.cells, 8);
   EXPECT_EQ(c.enemies, 2);
