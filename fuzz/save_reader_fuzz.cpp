@@ -10,8 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "platform/game_exit.h"
+#include "game/save_game.h"
 #include "save/save_file.h"
 #include "support/fake_platform.h"
 

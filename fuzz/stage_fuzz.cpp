@@ -12,8 +12,9 @@
 #include <memory>
 
 #include "app/frame_orders.h"
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "game/load_stage.h"
+#include "platform/game_exit.h"
 #include "platform/scan_codes.h"
 #include "stage/stage.h"
 #include "stage/stage_table.h"

@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/game.h"
+#include "app/frame_clock.h"
+#include "game/game.h"
+#include "game/sounds.h"
 #include "game/player_input.h"
 #include "render/text.h"
 

@@ -1,8 +1,9 @@
 #include "app/fades.h"
 
-#include "app/game.h"
+#include "app/frame_clock.h"
+#include "game/game.h"
 #include "app/frame_orders.h"
-#include "app/game_exit.h"
+#include "platform/game_exit.h"
 #include "game/bosses/bosses.h"
 #include "game/camera.h"
 #include "game/enemies/enemies.h"
@@ -55,7 +56,7 @@ void run_fade(Game& game, bool fading_out, int start, int step, const char* name
 void draw_scene_frame(Game& game, bool fading_out) {
   const bool boss_stage = game.bosses.boss_stage == 1;
   begin_frame(game);
-  draw_background(game);
+  draw_background_and_blow_wind(game);
   update_camera(game);
   if (fading_out && boss_stage) update_bosses(game);
   draw_goal_flag(game, true);
@@ -68,7 +69,7 @@ void draw_scene_frame(Game& game, bool fading_out) {
   if (boss_stage) update_bosses(game);
   update_lifts(game);
   if (game.player.pipe_state == 0) collide_player_with_terrain(game);
-  draw_hud(game);
+  update_and_draw_hud(game);
 }
 
 void fade_out(Game& game) {

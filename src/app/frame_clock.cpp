@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "app/game.h"
+#include "app/run_harness.h"
+#include "game/game.h"
 
 namespace petrica {
 namespace {

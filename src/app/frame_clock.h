@@ -2,20 +2,12 @@
 // blinking pulse.
 #pragma once
 
+#include "game/app_records.h"
+
 namespace petrica {
 
 struct Game;
 
-struct FrameClock {
-  int frame_in_second = 0;  // 1..60 within the current window of 60 frames
-  int window_start_ms = 0;  // tick at the first frame of the window
-  float measured_fps = 0;   // over the previous window
-};
-
-struct Pulse {
-  int pulse = 0;      // triangle wave 0..255
-  int pulse_dir = 0;  // 0 rising, 1 falling
-};
 
 // Clock arithmetic, apart from the platform so it can be checked alone.
 void advance_clock(FrameClock& clock, int now_ms);

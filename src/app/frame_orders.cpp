@@ -2,7 +2,11 @@
 
 #include <cmath>
 
-#include "app/game.h"
+#include "app/frame_clock.h"
+#include "app/fades.h"
+#include "frontend/menu.h"
+#include "game/game.h"
+#include "game/sounds.h"
 #include "game/bosses/bosses.h"
 #include "game/camera.h"
 #include "game/enemies/enemies.h"
@@ -10,6 +14,8 @@
 #include "game/pickups.h"
 #include "game/switch_blocks.h"
 #include "game/player.h"
+#include "game/player_status.h"
+#include "rules/contact_boxes.h"
 #include "game/terrain_collision.h"
 #include "render/background.h"
 #include "render/hud.h"
@@ -58,7 +64,7 @@ void check_goal(Game& game) {
   const Stage& s = game.stage;
   const Player& p = game.player;
   if (s.goal_present != 1 || game.flow.stage_cleared != 0) return;
-  if (s.goal_x - 32 < p.x && p.x < s.goal_x + 160 && s.goal_y - 64 < p.y && p.y < s.goal_y + 320) {
+  if (boxes::in_goal(static_cast<float>(s.goal_x), static_cast<float>(s.goal_y), p.x, p.y)) {
     clear_stage(game);
   }
 }
@@ -69,9 +75,27 @@ void check_bosses_beaten(Game& game) {
   }
 }
 
+void update_and_draw_hud(Game& game) {
+  if (game.flow.title_demo == 1) {
+    update_and_draw_title_menus(game);
+  } else {
+    draw_play_hud_and_step_boss_bars(game);
+  }
+}
+
+void update_player(Game& game) {
+  start_player_frame(game);
+  if (pipe_warp_due(game)) {
+    fade_out(game);
+    warp_through_pipe(game);
+    fade_in(game);
+  }
+  finish_player_frame(game);
+}
+
 bool run_title_demo_frame(Game& game) {
   begin_frame(game);
-  draw_background(game);
+  draw_background_and_blow_wind(game);
   update_camera(game);
   draw_goal_flag(game, game.options.high_quality == 0);
   check_goal(game);
@@ -85,7 +109,7 @@ bool run_title_demo_frame(Game& game) {
   update_pickups(game);
   update_lifts(game);
   if (player_meets_terrain(game)) collide_player_with_terrain(game);
-  draw_hud(game);
+  update_and_draw_hud(game);
   if (step_demo_result(game)) return false;
   finish_live_frame(game);
   return true;
@@ -93,7 +117,7 @@ bool run_title_demo_frame(Game& game) {
 
 StageExit run_play_frame(Game& game) {
   begin_frame(game);
-  draw_background(game);
+  draw_background_and_blow_wind(game);
   update_camera(game);
   draw_goal_flag(game, game.options.high_quality == 0);
   check_goal(game);
@@ -107,7 +131,7 @@ StageExit run_play_frame(Game& game) {
   check_bosses_beaten(game);
   update_lifts(game);
   if (player_meets_terrain(game)) collide_player_with_terrain(game);
-  draw_hud(game);
+  update_and_draw_hud(game);
   const StageExit exit = step_stage_overlays(game);
   if (exit != StageExit::none) return exit;
   finish_live_frame(game);

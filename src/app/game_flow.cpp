@@ -1,12 +1,18 @@
 #include "app/game_flow.h"
 
+#include "app/run_harness.h"
+#include "app/frame_clock.h"
+#include "app/credits.h"
 #include "app/fades.h"
 #include "app/frame_orders.h"
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "game/load_stage.h"
+#include "platform/game_exit.h"
+#include "app/loading_screen.h"
 #include "app/startup.h"
-#include "assets/asset_catalogue.h"
+#include "game/sounds.h"
 #include "platform/scan_codes.h"
+#include "game/save_game.h"
 #include "save/save_file.h"
 
 namespace petrica {
@@ -36,17 +42,7 @@ void reset_after_load(Game& game, bool demo) {
   o.intro_phase = 0;
   o.intro_hold = 0;
   o.intro_x = 640;
-  Player& p = game.player;
-  p.air = 256;
-  p.pipe_mask = p.pipe_timer = p.in_water = p.facing = p.trapped = p.trap_presses = 0;
-  p.invincible = p.invincible_timer = p.slowed = p.zone_wind = p.fire_power = p.suit_power = 0;
-  p.returning = 0;
-  p.speed_x = p.speed_y = p.anim_distance = 0;
-  p.anim_frame = p.barrier_on = p.barrier_cooldown = p.barrier_level = p.barrier_frame = 0;
-  if (!demo) {
-    p.pipe_state = 0;
-    p.jump_power = 0;
-  }
+  reset_player_for_stage(game.player, demo);
   game.flow.stage_cleared = 0;
   game.flow.game_over_state = 0;
   o.result_y = 0;

@@ -1,18 +1,12 @@
 // The top of the game: from the end of loading to the end of the process.
 #pragma once
 
+#include "game/app_records.h"
+
 namespace petrica {
 
 struct Game;
 
-struct GameFlow {
-  int title_demo = 0;       // 1 while the title screen runs its demo
-  int play_state = 0;       // 0 during the intro banner, 1 when play is live
-  int paused = 0;
-  int stage_cleared = 0;    // 1 result picture sliding, 2 in place
-  int game_over_state = 0;  // 1 fading in, 2 held, 3 continue prompt
-  int replay_mode = 0;      // 1 when a cleared stage is replayed: nothing is saved
-};
 
 // Runs the whole game: start-up, loading, then the title or the stage the
 // command line asked for. Leaves only by throwing GameExit.

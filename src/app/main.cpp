@@ -8,8 +8,8 @@
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "platform/game_exit.h"
 #include "app/game_flow.h"
 #include "app/version.h"
 #include "platform/file_reading.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "platform/game_exit.h"
 #include "app/trace.h"
 #include "platform/scan_codes.h"
 

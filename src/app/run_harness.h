@@ -2,6 +2,8 @@
 // loading, ending after N of them, screenshots, the trace and the recording.
 #pragma once
 
+#include "game/app_records.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,23 +20,6 @@ struct Game;
 // any other file named on the command line that cannot be used.
 inline constexpr int kExitOutputFailed = 2;
 
-struct FileCloser {
-  void operator()(std::FILE* f) const {
-    if (f) std::fclose(f);
-  }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-struct RunHarness {
-  int frame = -1;          // frames presented after loading; -1 while loading
-  long frame_limit = -1;   // end normally after this many frames; -1 never
-  std::vector<ScreenshotRequest> screenshots;
-  FilePtr trace;
-  FilePtr record;
-  HeldInputs last_recorded;
-  bool recorded_any = false;
-  const char* loop = "startup";  // the loop now running, for the trace
-};
 
 // Tells the platform whether the picture of this frame will be saved, so a
 // run without a window draws only those.

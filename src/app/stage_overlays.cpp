@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/game.h"
+#include "game/game.h"
+#include "game/sounds.h"
 #include "game/player_input.h"
 #include "render/text.h"
 

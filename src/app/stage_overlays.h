@@ -2,20 +2,12 @@
 // the result picture and game over with the continue prompt.
 #pragma once
 
+#include "game/app_records.h"
+
 namespace petrica {
 
 struct Game;
 
-struct Overlays {
-  int intro_x = 640;      // horizontal offset of the intro banner
-  int intro_phase = 0;    // 0 sliding in, 1 holding, 2 sliding out
-  int intro_hold = 0;     // frames held
-  int pause_key_held = 0;
-  int result_y = 0;       // y of the sliding result picture, then its hold counter
-  int game_over_timer = 0;
-  int continue_choice = 0;  // 0 "はい", 1 "いいえ"
-  int credits_volume = 160;
-};
 
 // How a play frame may leave the stage.
 enum class StageExit { none, to_title, cleared, give_up };

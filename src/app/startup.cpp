@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "platform/game_exit.h"
 #include "app/startup_questions.h"
 #include "app/version.h"
 

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/game.h"
+#include "app/frame_clock.h"
+#include "game/game.h"
 #include "app/run_harness.h"
-#include "app/game_exit.h"
+#include "platform/game_exit.h"
 #include "platform/input_script.h"
 #include "platform/scan_codes.h"
 #include "render/text.h"

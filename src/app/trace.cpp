@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "app/trace_objects.h"
 
 namespace petrica {
@@ -107,43 +107,9 @@ void write_trace_line(const Game& game, std::FILE* out) {
       .field("menu_page", game.menu.menu_page)
       .field("menu_cursor", game.menu.menu_cursor)
       .field("hp", game.progress.hp[d])
-      .field("stars", game.progress.stars[d])
-      .field("x", p.x)
-      .field("y", p.y)
-      .field("speed_x", p.speed_x)
-      .field("speed_y", p.speed_y)
-      .field("drift_x", p.drift_x)
-      .field("airborne", p.airborne)
-      .field("jump_held", p.jump_held)
-      .field("facing", p.facing)
-      .field("anim_frame", p.anim_frame)
-      .field("anim_distance", p.anim_distance)
-      .field("in_water", p.in_water)
-      .field("air", p.air)
-      .field("fire_power", p.fire_power)
-      .field("jump_power", p.jump_power)
-      .field("suit_power", p.suit_power)
-      .field("barrier_on", p.barrier_on)
-      .field("barrier_level", p.barrier_level)
-      .field("barrier_cooldown", p.barrier_cooldown)
-      .field("barrier_frame", p.barrier_frame)
-      .field("invincible", p.invincible)
-      .field("invincible_timer", p.invincible_timer)
-      .field("trapped", p.trapped)
-      .field("trap_presses", p.trap_presses)
-      .field("trap_key_held", p.trap_key_held)
-      .field("slowed", p.slowed)
-      .field("pipe_state", p.pipe_state)
-      .field("pipe_timer", p.pipe_timer)
-      .field("pipe_mask", p.pipe_mask)
-      .field("returning", p.returning)
-      .field("zone_wind", p.zone_wind)
-      .field("safe_x", p.safe_x)
-      .field("safe_y", p.safe_y)
-      .field("warp_x", p.warp_x)
-      .field("warp_y", p.warp_y)
-      .field("landed_on_solid", p.landed_on_solid)
-      .field("offset_x", game.camera.offset_x)
+      .field("stars", game.progress.stars[d]);
+  for_each_player_field([&](const char* name, auto field, AtStageStart) { j.field(name, p.*field); });
+  j.field("offset_x", game.camera.offset_x)
       .field("offset_y", game.camera.offset_y)
       .field("camera_follow", game.camera.camera_follow)
       .field("background", game.stage.background)

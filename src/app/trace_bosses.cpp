@@ -1,6 +1,6 @@
 // The bosses in the trace: the four state flags every frame, and the record
 // of each boss a stage has placed, with its projectiles in flight.
-#include "app/game.h"
+#include "game/game.h"
 #include "app/trace.h"
 #include "app/trace_objects.h"
 

@@ -1,6 +1,6 @@
 // The enemies in the trace: per kind the records still in play, with their
 // table index, and the hammers and bolts in flight.
-#include "app/game.h"
+#include "game/game.h"
 #include "app/trace.h"
 #include "app/trace_objects.h"
 

@@ -1,6 +1,6 @@
 #include "assets/asset_catalogue.h"
 
-#include "app/game.h"
+#include "platform/platform.h"
 
 namespace petrica {
 
@@ -44,36 +44,25 @@ const std::array<SoundFile, kSoundCount> kSoundFiles = {{
     {"Data\\sound\\switchcount.mp3", 3}, {"Data\\sound\\stageclear.mp3", 3},
 }};
 
-void load_textures(Game& game) {
+void load_textures(Platform& platform, AssetCatalogue& assets) {
   for (int i = 0; i < kTextureCount; ++i) {
-    game.assets.textures[i] = game.platform.load_image(kTextureFiles[i].path);
+    assets.textures[i] = platform.load_image(kTextureFiles[i].path);
   }
 }
 
-void load_sounds(Game& game) {
+void load_sounds(Platform& platform, AssetCatalogue& assets) {
   // The music tracks come first; they are long and only one plays at a time,
   // so they are streamed rather than decoded whole.
   for (int i = 0; i < kSoundCount; ++i) {
-    game.assets.sounds[i] = i < kMusicTrackCount
-                                ? game.platform.load_music(kSoundFiles[i].path)
-                                : game.platform.load_sound(kSoundFiles[i].path, kSoundFiles[i].voices);
+    assets.sounds[i] = i < kMusicTrackCount ? platform.load_music(kSoundFiles[i].path)
+                                            : platform.load_sound(kSoundFiles[i].path, kSoundFiles[i].voices);
   }
 }
 
-void set_music_volume(Game& game) {
+void set_music_volume(Platform& platform, const AssetCatalogue& assets) {
   for (int i = 0; i < kMusicTrackCount; ++i) {
-    game.platform.set_sound_volume(game.assets.sounds[i], kMusicVolume);
+    platform.set_sound_volume(assets.sounds[i], kMusicVolume);
   }
 }
-
-void play_se(Game& game, Sound s) {
-  if (game.options.se_on == 1) game.platform.play_sound(game.assets.snd(s), PlayType::background);
-}
-
-void play_music(Game& game, Sound s) {
-  if (game.options.music_on == 1) game.platform.play_sound(game.assets.snd(s), PlayType::loop);
-}
-
-void stop_sound(Game& game, Sound s) { game.platform.stop_sound(game.assets.snd(s)); }
 
 }  // namespace petrica

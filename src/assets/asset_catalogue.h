@@ -6,7 +6,7 @@
 
 namespace petrica {
 
-struct Game;
+class Platform;
 
 // Textures in load order.
 enum class Texture : int {
@@ -74,17 +74,9 @@ struct LoadingScreen {
   float load_ratio = 0;
 };
 
-void load_textures(Game& game);
-void load_sounds(Game& game);
-void set_music_volume(Game& game);
-// Issues every load, runs the loading screen until all is loaded (or the
-// window closes), then makes the derived entries. A failed file ends the game.
-void run_loading(Game& game);
-
-// Plays a sound effect once from its start when sound effects are on.
-void play_se(Game& game, Sound s);
-// Plays a music track looped from its start when music is on.
-void play_music(Game& game, Sound s);
-void stop_sound(Game& game, Sound s);
+// Issues the loads of every picture and sound into the catalogue.
+void load_textures(Platform& platform, AssetCatalogue& assets);
+void load_sounds(Platform& platform, AssetCatalogue& assets);
+void set_music_volume(Platform& platform, const AssetCatalogue& assets);
 
 }  // namespace petrica

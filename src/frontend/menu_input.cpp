@@ -1,4 +1,5 @@
-#include "app/game.h"
+#include "game/game.h"
+#include "game/sounds.h"
 #include "frontend/menu.h"
 #include "game/player_input.h"
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/game.h"
+#include "game/game.h"
+#include "game/sounds.h"
 #include "frontend/menu.h"
 #include "game/player_input.h"
 #include "render/text.h"

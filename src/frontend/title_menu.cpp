@@ -3,11 +3,13 @@
 #include <array>
 #include <string>
 
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "game/sounds.h"
+#include "platform/game_exit.h"
 #include "frontend/menu.h"
 #include "frontend/stage_select.h"
 #include "render/text.h"
+#include "game/save_game.h"
 #include "save/save_file.h"
 
 namespace petrica {
@@ -205,7 +207,7 @@ void options_page(Game& game) {
 
 }  // namespace
 
-void draw_title_menus(Game& game) {
+void update_and_draw_title_menus(Game& game) {
   Menu& m = game.menu;
   game.platform.draw_image(0, 0, game.assets.tex(Texture::gametitle), true);
   if (game.input_mode == InputMode::controller) game.pad_bits = game.platform.joypad_bits();

@@ -1,6 +1,6 @@
 #include "game/camera.h"
 
-#include "app/game.h"
+#include "game/game.h"
 
 namespace petrica {
 namespace {

@@ -1,9 +1,11 @@
 #include <algorithm>
 
-#include "app/game.h"
+#include "game/game.h"
+#include "game/gates.h"
+#include "game/sounds.h"
 #include "game/switch_blocks.h"
-#include "render/screen_position.h"
-#include "stage/tile_catalogue.h"
+#include "game/screen_position.h"
+#include "rules/tile_catalogue.h"
 
 namespace petrica {
 namespace {
@@ -46,7 +48,7 @@ void update_countdown_blocks(Game& game) {
     draw_digits(game, g, t);
     // Quirk: a count held on a whole second by the pause ticks on every frame.
     if (t % kFramesPerSecond == 0) play_se(game, Sound::switchcount);
-    if (game.flow.paused == 0 && game.flow.game_over_state == 0) group.timer = t - 1;
+    if (time_runs(game)) group.timer = t - 1;
     if (group.timer < 1) {
       group.running = 0;
       group.timer = 0;

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
-#include "app/game.h"
+#include "game/game.h"
+#include "game/gates.h"
+#include "game/sounds.h"
 #include "game/player_input.h"
-#include "render/screen_position.h"
-#include "stage/tile_catalogue.h"
+#include "game/screen_position.h"
+#include "rules/tile_catalogue.h"
 
 namespace petrica {
 namespace {
@@ -29,9 +31,8 @@ constexpr int kSize = 32;              // px
 
 bool can_throw(const Game& game) {
   const Player& p = game.player;
-  const GameFlow& f = game.flow;
-  return game.fireballs.fireball_key_held == 0 && p.fire_power == 1 && f.paused == 0 && f.game_over_state == 0 &&
-         p.pipe_state == 0 && p.invincible == 0 && f.play_state == 1 && f.stage_cleared == 0;
+  return game.fireballs.fireball_key_held == 0 && p.fire_power == 1 && world_runs(game) && p.pipe_state == 0 &&
+         p.invincible == 0;
 }
 
 void throw_fireball(Game& game) {
@@ -61,10 +62,7 @@ void read_throw(Game& game) {
   game.fireballs.fireball_key_held = held;
 }
 
-bool flying(const Game& game) {
-  const GameFlow& f = game.flow;
-  return f.paused == 0 && f.play_state == 1 && f.stage_cleared == 0 && f.game_over_state == 0;
-}
+bool flying(const Game& game) { return world_runs(game); }
 
 // The four boxes around a cell's corner (X, Y); each fires once its test
 // holds on the values the previous ones left. True when any held.

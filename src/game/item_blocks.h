@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "rules/capacities.h"
+
 namespace petrica {
 
 struct ItemBlock {
@@ -12,7 +14,6 @@ struct ItemBlock {
   int amount = 0;  // stars it releases: 6, 20 or 40
 };
 
-inline constexpr int kItemBlockCapacity = 64;
 
 struct ItemBlocks {
   std::array<ItemBlock, kItemBlockCapacity> blocks{};

@@ -1,8 +1,9 @@
 #include "game/lifts.h"
 
-#include "app/game.h"
-#include "render/screen_position.h"
-#include "stage/tile_catalogue.h"
+#include "game/game.h"
+#include "game/gates.h"
+#include "game/screen_position.h"
+#include "rules/tile_catalogue.h"
 
 namespace petrica {
 namespace {
@@ -100,7 +101,7 @@ void update_lifts(Game& game) {
       if (l.pause_timer < 1) l.state = static_cast<int>(LiftState::moving);
     }
     if (l.state == static_cast<int>(LiftState::moving)) set_speed(l);
-    if (game.flow.paused == 0 && game.flow.game_over_state == 0 && l.started == 1 &&
+    if (time_runs(game) && l.started == 1 &&
         l.state == static_cast<int>(LiftState::moving)) {
       l.x += l.vx;
       l.y += l.vy;

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "rules/capacities.h"
+
 namespace petrica {
 
 struct Game;
@@ -25,7 +27,6 @@ struct Lift {
   int vy = 0;  // px per frame
 };
 
-inline constexpr int kLiftCapacity = 64;
 inline constexpr int kSmallLift = 1;
 inline constexpr int kLargeLift = 2;
 

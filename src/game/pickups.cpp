@@ -5,11 +5,14 @@
 
 #include <algorithm>
 
-#include "app/game.h"
+#include "game/game.h"
+#include "game/gates.h"
+#include "game/sounds.h"
 #include "game/fireballs.h"
 #include "game/item_blocks.h"
-#include "render/screen_position.h"
-#include "stage/tile_catalogue.h"
+#include "game/screen_position.h"
+#include "rules/contact_boxes.h"
+#include "rules/tile_catalogue.h"
 
 namespace petrica {
 namespace {
@@ -21,7 +24,6 @@ constexpr float kBurstStarSlide = 0.96f;  // sideways speed kept per frame
 constexpr int kBlinkBelow = 120;        // frames of life left when blinking starts
 constexpr int kBlueStarValue = 20;      // stars
 
-bool live(const Game& game) { return game.flow.paused == 0 && game.flow.game_over_state == 0; }
 
 void fall(float& y, float& speed_y) {
   y += speed_y;
@@ -103,12 +105,9 @@ void update_star_blocks(Game& game) {
     if (b.kind < 1 || b.kind > 3) continue;
     const float X = static_cast<float>(b.x);
     const float Y = static_cast<float>(b.y);
-    if (X - 28 < p.x && p.x < X + 28 && Y - 68 < p.y && p.y < Y - 56 && p.speed_y > 0) {
-      p.speed_y = 0;
-      p.airborne = 0;
-      p.y = Y - 64;
-    }
-    if (X - 28 < p.x && p.x < X + 28 && Y + 16 < p.y && p.y < Y + 28 && p.speed_y < 0) {
+    const boxes::Body body{p.x, p.y, p.speed_x, p.speed_y, p.airborne, p.drift_x};
+    boxes::land_on(body, X, Y, boxes::kStarBlockHalfWidth);
+    if (boxes::star_block_bump(X, Y, p.x, p.y, p.speed_y)) {
       bumped = true;
       if (b.kind == 1 || b.kind == 3) {
         release_stars(game, b);
@@ -116,14 +115,8 @@ void update_star_blocks(Game& game) {
       }
     }
     if (b.kind == 1 || b.kind == 2) {
-      if (X - 32 < p.x && p.x < X + 8 && Y - 56 < p.y && p.y < Y + 16) {
-        p.speed_x = 0;
-        p.x = X - 32;
-      }
-      if (X - 8 < p.x && p.x < X + 32 && Y - 56 < p.y && p.y < Y + 16) {
-        p.speed_x = 0;
-        p.x = X + 32;
-      }
+      boxes::stop_at_left_side(body, X, Y, false);
+      boxes::stop_at_right_side(body, X, Y, false);
     }
     if (b.kind != 3) {
       const ScreenPoint s = screen_position(game, X, Y);
@@ -132,7 +125,7 @@ void update_star_blocks(Game& game) {
     }
   }
   if (bumped) {
-    p.speed_y = 0.3f;
+    p.speed_y = boxes::kHeadBounce;
     p.airborne = 1;
   }
 }
@@ -143,7 +136,7 @@ void update_burst_stars(Game& game) {
   for (int i = 0; i < pk.burst_star_count; ++i) {
     BurstStar& s = pk.burst_stars[i];
     if (s.active != 1) continue;
-    if (live(game)) {
+    if (time_runs(game)) {
       s.x += s.speed_x;
       s.speed_x *= kBurstStarSlide;
       fall(s.y, s.speed_y);
@@ -234,7 +227,7 @@ void update_blue_stars(Game& game) {
   for (int i = 0; i < pk.blue_star_count; ++i) {
     BlueStar& s = pk.blue_stars[i];
     if (s.active != 1) continue;
-    if (live(game)) fall(s.y, s.speed_y);
+    if (time_runs(game)) fall(s.y, s.speed_y);
     if (s.x - 28 < p.x && p.x < s.x + 20 && s.y - 64 < p.y && p.y < s.y + 24) {
       s.active = 0;
       collect_star(game, kBlueStarValue);
@@ -246,7 +239,7 @@ void update_blue_stars(Game& game) {
         s.speed_y = -s.speed_y;
       }
     });
-    if (live(game) && --s.life <= 0) {
+    if (time_runs(game) && --s.life <= 0) {
       s.active = 0;
       continue;
     }

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "rules/capacities.h"
+
 namespace petrica {
 
 struct Game;
@@ -14,7 +16,6 @@ struct PickupPoint {
   int y = 0;
 };
 
-inline constexpr int kPickupCapacity = 32768;
 
 struct PickupTable {
   std::array<PickupPoint, kPickupCapacity> items{};
@@ -31,7 +32,6 @@ struct BurstStar {
   int life = 0;  // frames
 };
 
-inline constexpr int kBurstStarCapacity = 1024;
 
 // A star dropped by a broken enemy: a 24x24 picture.
 struct BlueStar {
@@ -42,7 +42,6 @@ struct BlueStar {
   int life = 0;  // frames
 };
 
-inline constexpr int kBlueStarCapacity = 64;
 
 // A power item released from an item block.
 struct PowerItem {
@@ -52,7 +51,6 @@ struct PowerItem {
   int kind = 0;  // 1 fire, 2 jump, 3 suit, 4 barrier
 };
 
-inline constexpr int kPowerItemCapacity = 64;
 
 struct Pickups {
   std::array<PowerItem, kPowerItemCapacity> power_items{};

@@ -4,35 +4,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game.h"
-#include "assets/asset_catalogue.h"
+#include "game/game.h"
+#include "game/gates.h"
+#include "game/sounds.h"
 #include "game/player_input.h"
 #include "game/player_status.h"
-#include "render/screen_position.h"
+#include "game/screen_position.h"
+#include "rules/movement.h"
 
 namespace petrica {
 namespace {
 
-constexpr float kWalkStep = 0.275f;       // px per frame per frame
-constexpr float kFriction = 0.15f;
-constexpr float kReliefMax = 0.025f;      // running lightens gravity by up to this
-constexpr float kJumpSpeed = -6;
-constexpr float kClearFall = 0.275f;
-constexpr float kRunCap = 5.5f;           // px per frame
-constexpr float kSlowedRunCap = 1.375f;
-constexpr float kDemoRunStep = 0.22f;
-constexpr float kDemoGravity = 0.4f;
-constexpr float kDemoRunCap = 2.9729729f;
-constexpr float kDemoSlowedRunCap = 1.1f;
-constexpr float kSwimRiseCap = -4.5f;
+using namespace movement;
+
 constexpr float kAnimStride = 9.5f;       // px walked per walk frame
 constexpr int kWalkFrames = 8;
-
-// Gravity by [suit][jump power][jump held].
-constexpr float kGravity[2][2][2] = {{{0.4f, 0.15f}, {0.3f, 0.12f}}, {{0.2f, 0.095f}, {0.14f, 0.08f}}};
-
-// Fall limit by [suit][in water].
-constexpr float kFallCap[2][2] = {{5.5f, 2.5f}, {2.2f, 1.0f}};
 
 enum class Row : int { plain = 0, fire = 64, trapped = 128, slowed = 192, suit = 256 };
 
@@ -158,7 +144,8 @@ void draw_overlays(Game& game) {
   if (game.player.slowed == 1) draw_row(game, Row::slowed);
 }
 
-void draw_barrier(Game& game) {
+// Draws the barrier and advances its animation and cooldown.
+void draw_and_advance_barrier(Game& game) {
   Player& p = game.player;
   if (p.barrier_on != 1) return;
   game.platform.set_blend(BlendMode::alpha, p.barrier_cooldown == 0 ? 191 : 127);
@@ -180,16 +167,20 @@ void restore_drawing(Game& game) {
 
 float relief_of(const Player& p) { return std::min(std::fabs(p.speed_x), kReliefMax); }
 
-void update_player_in_play(Game& game) {
+void start_player_frame_in_play(Game& game) {
   Player& p = game.player;
   if (p.pipe_state != 0) {
     p.pipe_timer += 1;
   } else {
-    if (player_controllable(game)) walk(game);
-    if (player_controllable(game) && enter_pipe(game)) p.pipe_timer += 1;
+    if (player_can_act(game)) walk(game);
+    if (player_can_act(game) && enter_pipe(game)) p.pipe_timer += 1;
   }
-  step_pipe_warp_and_exit(game);
-  if (player_controllable(game)) friction(game);
+}
+
+void finish_player_frame_in_play(Game& game) {
+  Player& p = game.player;
+  step_pipe_exit(game);
+  if (player_can_act(game)) friction(game);
   const float relief = relief_of(p);
   jump(game);
   gravity(game, relief);
@@ -207,12 +198,12 @@ void update_player_in_play(Game& game) {
   count_trap_escape(game);
   steer_return_flight(game);
   draw_overlays(game);
-  draw_barrier(game);
+  draw_and_advance_barrier(game);
   restore_drawing(game);
 }
 
 // The title demo: the player runs right by itself and never jumps.
-void update_player_in_demo(Game& game) {
+void start_player_frame_in_demo(Game& game) {
   Player& p = game.player;
   const GameFlow& f = game.flow;
   if (p.pipe_state != 0) {
@@ -222,7 +213,12 @@ void update_player_in_demo(Game& game) {
     p.facing = 0;
     p.speed_x += kDemoRunStep;
   }
-  step_pipe_warp_and_exit(game);
+}
+
+void finish_player_frame_in_demo(Game& game) {
+  Player& p = game.player;
+  const GameFlow& f = game.flow;
+  step_pipe_exit(game);
   p.speed_y += kDemoGravity - relief_of(p);
   if (p.returning == 0) {
     if (f.stage_cleared == 1) p.speed_y += kClearFall;
@@ -241,18 +237,19 @@ void update_player_in_demo(Game& game) {
 
 }  // namespace
 
-bool player_controllable(const Game& game) {
-  const GameFlow& f = game.flow;
-  const Player& p = game.player;
-  return f.paused == 0 && f.play_state == 1 && f.stage_cleared == 0 && f.game_over_state == 0 &&
-         p.trapped == 0 && p.returning == 0 && p.pipe_state == 0;
+void start_player_frame(Game& game) {
+  if (game.flow.title_demo == 1) {
+    start_player_frame_in_demo(game);
+  } else {
+    start_player_frame_in_play(game);
+  }
 }
 
-void update_player(Game& game) {
+void finish_player_frame(Game& game) {
   if (game.flow.title_demo == 1) {
-    update_player_in_demo(game);
+    finish_player_frame_in_demo(game);
   } else {
-    update_player_in_play(game);
+    finish_player_frame_in_play(game);
   }
 }
 

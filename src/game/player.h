@@ -44,15 +44,76 @@ struct Player {
   int landed_on_solid = 0;
 };
 
+// How a stage start treats a field of the player.
+enum class AtStageStart {
+  kept,               // placement or the previous frames set it
+  reset,              // back to the fresh player's value
+  reset_unless_demo,  // reset, except that the title demo keeps it
+};
+
+// Every field of Player, in declaration order, with its name in the trace
+// and what a stage start does with it. The trace and the stage-start reset
+// are made from this list, and a test checks that it names every field.
+template <typename F>
+void for_each_player_field(F&& f) {
+  using enum AtStageStart;
+  f("x", &Player::x, kept);
+  f("y", &Player::y, kept);
+  f("speed_x", &Player::speed_x, reset);
+  f("speed_y", &Player::speed_y, reset);
+  f("drift_x", &Player::drift_x, kept);
+  f("airborne", &Player::airborne, kept);
+  f("jump_held", &Player::jump_held, kept);
+  f("facing", &Player::facing, reset);
+  f("anim_frame", &Player::anim_frame, reset);
+  f("anim_distance", &Player::anim_distance, reset);
+  f("in_water", &Player::in_water, reset);
+  f("air", &Player::air, reset);
+  f("fire_power", &Player::fire_power, reset);
+  f("jump_power", &Player::jump_power, reset_unless_demo);
+  f("suit_power", &Player::suit_power, reset);
+  f("barrier_on", &Player::barrier_on, reset);
+  f("barrier_level", &Player::barrier_level, reset);
+  f("barrier_cooldown", &Player::barrier_cooldown, reset);
+  f("barrier_frame", &Player::barrier_frame, reset);
+  f("invincible", &Player::invincible, reset);
+  f("invincible_timer", &Player::invincible_timer, reset);
+  f("trapped", &Player::trapped, reset);
+  f("trap_presses", &Player::trap_presses, reset);
+  f("trap_key_held", &Player::trap_key_held, kept);
+  f("slowed", &Player::slowed, reset);
+  f("pipe_state", &Player::pipe_state, reset_unless_demo);
+  f("pipe_timer", &Player::pipe_timer, reset);
+  f("pipe_mask", &Player::pipe_mask, reset);
+  f("returning", &Player::returning, reset);
+  f("zone_wind", &Player::zone_wind, reset);
+  f("safe_x", &Player::safe_x, kept);
+  f("safe_y", &Player::safe_y, kept);
+  f("warp_x", &Player::warp_x, kept);
+  f("warp_y", &Player::warp_y, kept);
+  f("landed_on_solid", &Player::landed_on_solid, kept);
+}
+
+// The stage start's reset of the player, as the list above says.
+inline void reset_player_for_stage(Player& p, bool demo) {
+  const Player fresh;
+  for_each_player_field([&](const char*, auto field, AtStageStart at_start) {
+    if (at_start == AtStageStart::reset || (at_start == AtStageStart::reset_unless_demo && !demo))
+      p.*field = fresh.*field;
+  });
+}
+
 inline constexpr int kPlayerWidth = 32;   // px
 inline constexpr int kPlayerHeight = 64;  // px
 
-// Moves and draws the player for one frame: input, pipes, friction, jump,
-// gravity, limits, movement, bounds, animation, statuses and overlays.
-void update_player(Game& game);
+// The player's pass moves and draws the player for one frame: input, pipes,
+// friction, jump, gravity, limits, movement, bounds, animation, statuses and
+// overlays. It runs in two halves around a pipe warp, whose fades belong to
+// the frame order (update_player in app/frame_orders.h): the pipe timer with
+// walking and pipe entry (or the demo's run), then everything after the warp.
+void start_player_frame(Game& game);
+void finish_player_frame(Game& game);
 
-// The player can act: nothing pauses, freezes or carries it.
-bool player_controllable(const Game& game);
 
 // The plain hit: one hit point, immunity for `frames`, the hit sound.
 void hurt_player(Game& game, int frames);

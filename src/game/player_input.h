@@ -2,7 +2,7 @@
 // last (pad_bits), by the input mode chosen at start-up.
 #pragma once
 
-#include "app/game.h"
+#include "game/game.h"
 #include "platform/scan_codes.h"
 
 namespace petrica {

@@ -2,26 +2,23 @@
 
 #include <cmath>
 
-#include "app/fades.h"
-#include "app/game.h"
-#include "assets/asset_catalogue.h"
+#include "game/game.h"
+#include "game/gates.h"
+#include "game/sounds.h"
 #include "game/camera.h"
 #include "game/player_input.h"
+#include "rules/pipes.h"
 
 namespace petrica {
 namespace {
 
-constexpr int kPipeWarpFrame = 39;  // the warp comes when the timer passes this
-constexpr int kPipeExitFrame = 31;
-constexpr float kPipeSpeed = 2;         // px per frame
 constexpr int kTrapEscapePresses = 10;
 constexpr int kImmunityAfterEscape = 180;  // frames
 constexpr float kReturnSpeed = 12.5f;      // px per frame
 constexpr float kReturnArrival = 8;        // px
 constexpr int kBlinkParam = 127;
 
-enum PipeState : int { none = 0, enter_down, enter_up, enter_right, enter_left, leave_down, leave_up,
-                       leave_right, leave_left };
+using namespace pipes;
 
 }  // namespace
 
@@ -47,59 +44,41 @@ void damage_player(Game& game) {
 
 bool enter_pipe(Game& game) {
   Player& p = game.player;
-  bool entered = false;
-  auto enter = [&](int state) {
-    p.pipe_state = state;
-    play_se(game, Sound::pipe);
-    entered = true;
-  };
-  if (down_held(game) && p.pipe_mask == 3) enter(enter_down);
-  if (up_held(game) && p.pipe_mask == 12) enter(enter_up);
-  if (right_held(game) && p.airborne == 0 && p.pipe_mask == 48 && p.speed_y == 0) enter(enter_right);
-  if (left_held(game) && p.airborne == 0 && p.pipe_mask == 192 && p.speed_y == 0) enter(enter_left);
-  return entered;
+  const int state = entered_state(p.pipe_mask, down_held(game), up_held(game), right_held(game), left_held(game),
+                                  p.airborne == 0 && p.speed_y == 0);
+  if (state == none) return false;
+  p.pipe_state = state;
+  play_se(game, Sound::pipe);
+  return true;
 }
 
-void step_pipe_warp_and_exit(Game& game) {
+bool pipe_warp_due(const Game& game) { return warp_due(game.player.pipe_state, game.player.pipe_timer); }
+
+void warp_through_pipe(Game& game) {
   Player& p = game.player;
-  if (p.pipe_timer > kPipeWarpFrame && p.pipe_state >= enter_down && p.pipe_state <= enter_left) {
-    fade_out(game);
-    switch (p.pipe_state) {
-      case enter_down:
-        p.x = p.warp_x + 16;
-        p.y = p.warp_y - 64;
-        break;
-      case enter_up:
-        p.x = p.warp_x + 16;
-        p.y = p.warp_y + 32;
-        break;
-      case enter_right:
-        p.x = p.warp_x - 64;
-        p.y = p.warp_y - 32;
-        break;
-      default:
-        p.x = p.warp_x + 64;
-        p.y = p.warp_y - 32;
-        break;
-    }
-    p.speed_x = p.speed_y = 0;
-    p.pipe_timer = 0;
-    p.pipe_state += 4;
-    game.stage.background = game.stage.zone_background;
-    p.pipe_mask = 0;
-    Wind& w = game.wind;
-    if (p.zone_wind == 0) {
-      w.wind_state = -1;
-    } else if (w.wind_state == -1) {
-      w.wind_x = 640;
-      w.wind_state = 1;
-      w.wind_passes = 0;
-    }
-    for (CountdownGroup& g : game.switches.groups) g = CountdownGroup{};
-    centre_camera_on_player(game);
-    fade_in(game);
+  const Point arrival = warp_arrival(p.pipe_state, p.warp_x, p.warp_y);
+  p.x = arrival.x;
+  p.y = arrival.y;
+  p.speed_x = p.speed_y = 0;
+  p.pipe_timer = 0;
+  p.pipe_state += kLeaveOffset;
+  game.stage.background = game.stage.zone_background;
+  p.pipe_mask = 0;
+  Wind& w = game.wind;
+  if (p.zone_wind == 0) {
+    w.wind_state = -1;
+  } else if (w.wind_state == -1) {
+    w.wind_x = 640;
+    w.wind_state = 1;
+    w.wind_passes = 0;
   }
-  if (p.pipe_timer > kPipeExitFrame && p.pipe_state >= leave_down && p.pipe_state <= leave_left) {
+  for (CountdownGroup& g : game.switches.groups) g = CountdownGroup{};
+  centre_camera_on_player(game);
+}
+
+void step_pipe_exit(Game& game) {
+  Player& p = game.player;
+  if (exit_due(p.pipe_state, p.pipe_timer)) {
     p.pipe_mask = 0;
     p.pipe_state = 0;
     p.pipe_timer = 0;
@@ -110,10 +89,10 @@ void step_pipe_warp_and_exit(Game& game) {
 void move_in_pipe(Game& game) {
   Player& p = game.player;
   switch (p.pipe_state) {
-    case enter_down: case leave_down: p.y += kPipeSpeed; break;
-    case enter_up: case leave_up: p.y -= kPipeSpeed; break;
-    case enter_right: case leave_right: p.x += kPipeSpeed; break;
-    case enter_left: case leave_left: p.x -= kPipeSpeed; break;
+    case enter_down: case leave_down: p.y += kSpeed; break;
+    case enter_up: case leave_up: p.y -= kSpeed; break;
+    case enter_right: case leave_right: p.x += kSpeed; break;
+    case enter_left: case leave_left: p.x -= kSpeed; break;
     default: break;
   }
 }
@@ -134,14 +113,14 @@ void step_immunity(Game& game) {
     } else {
       game.platform.set_blend(BlendMode::none, 0);
     }
-  } else if (game.flow.paused == 0 && game.flow.game_over_state == 0) {
+  } else if (time_runs(game)) {
     game.platform.set_blend(BlendMode::none, 0);
   }
 }
 
 void count_trap_escape(Game& game) {
   Player& p = game.player;
-  if (p.trapped != 1 || game.flow.paused != 0 || game.flow.game_over_state != 0) return;
+  if (p.trapped != 1 || !time_runs(game)) return;
   const int held = jump_input_value(game);
   if (held != 0 && p.trap_key_held == 0) p.trap_presses += 1;
   p.trap_key_held = held;

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
-#include "app/game.h"
-#include "assets/asset_catalogue.h"
+#include "game/game.h"
+#include "game/gates.h"
+#include "game/sounds.h"
 #include "game/player.h"
-#include "stage/tile_catalogue.h"
+#include "rules/contact_boxes.h"
+#include "rules/map_codes.h"
+#include "rules/movement.h"
+#include "rules/pipes.h"
+#include "rules/tile_catalogue.h"
 
 namespace petrica {
 namespace {
@@ -13,7 +18,6 @@ namespace {
 constexpr int kWindowColumns = 21;
 constexpr int kWindowRows = 16;
 constexpr int kHazardFrames = 120;
-constexpr float kSpringSpeed = -9;
 constexpr int kAirFull = 256;
 
 // The box tests of one cell against the player as corrected so far.
@@ -23,51 +27,17 @@ struct Cell {
   float X;
   float Y;
 
-  bool within(float n) const { return X - n < p.x && p.x < X + n; }
-
-  bool land(float n) {
-    if (within(n) && Y - 68 < p.y && p.y < Y - 56 && p.speed_y > 0) {
-      p.speed_y = 0;
-      p.airborne = 0;
-      p.y = Y - 64;
-      return true;
-    }
-    return false;
-  }
+  boxes::Body body() { return {p.x, p.y, p.speed_x, p.speed_y, p.airborne, p.drift_x}; }
+  bool land(float n) { return boxes::land_on(body(), X, Y, n); }
   void safe() {
     p.safe_x = X;
     p.safe_y = p.y;
   }
-  bool head(float bounce = 0.3f) {
-    if (within(26) && Y + 16 < p.y && p.y < Y + 28 && p.speed_y < 0) {
-      p.speed_y = bounce;
-      p.airborne = 1;
-      p.y = Y + 28;
-      return true;
-    }
-    return false;
-  }
-  bool wall_rows() const { return Y - 56 < p.y && p.y < Y + 16; }
-  bool wall_l() {
-    if (X - 32 < p.x && p.x < X + 8 && wall_rows()) {
-      p.speed_x = 0;
-      p.drift_x = 0;
-      p.x = X - 32;
-      return true;
-    }
-    return false;
-  }
-  bool wall_r() {
-    if (X - 8 < p.x && p.x < X + 32 && wall_rows()) {
-      p.speed_x = 0;
-      p.drift_x = 0;
-      p.x = X + 32;
-      return true;
-    }
-    return false;
-  }
+  bool head(float bounce = boxes::kHeadBounce) { return boxes::stop_head(body(), X, Y, bounce); }
+  bool wall_l() { return boxes::stop_at_left_side(body(), X, Y); }
+  bool wall_r() { return boxes::stop_at_right_side(body(), X, Y); }
   void low_ceiling() {
-    if (within(30) && Y + 28 < p.y && p.y < Y + 36) p.jump_held = 2;
+    if (boxes::low_ceiling(X, Y, p.x, p.y)) p.jump_held = 2;
   }
   void sides() {
     wall_l();
@@ -75,23 +45,18 @@ struct Cell {
   }
 };
 
-bool live(const Game& g) {
-  return g.flow.game_over_state == 0 && g.flow.paused == 0 && g.flow.stage_cleared == 0 && g.flow.play_state == 1;
-}
-
 // A spike or lava contact: hurts unless immune, never stops the player.
 void damaging_contacts(Cell& k, float top_low, float top_high) {
   Game& g = k.game;
   Player& p = k.p;
   const bool contacts[] = {
-      k.within(28) && k.Y - top_low < p.y && p.y < k.Y - top_high && p.speed_y > 0,
-      k.within(26) && k.Y + 16 < p.y && p.y < k.Y + 28 && p.speed_y < 0,
-      k.X - 32 < p.x && p.x < k.X + 8 && k.wall_rows(),
-      k.X - 8 < p.x && p.x < k.X + 32 && k.wall_rows(),
+      boxes::damaging_top(k.X, k.Y, top_low, top_high, p.x, p.y, p.speed_y),
+      boxes::head_hit(k.X, k.Y, p.x, p.y, p.speed_y),
+      boxes::wall_left(k.X, k.Y, p.x, p.y),
+      boxes::wall_right(k.X, k.Y, p.x, p.y),
   };
   for (bool hit : contacts) {
-    if (hit && p.invincible == 0 && g.flow.paused == 0 && g.flow.game_over_state == 0 && p.returning == 0 &&
-        g.flow.stage_cleared == 0) {
+    if (hit && player_touchable(g) && p.returning == 0 && g.flow.stage_cleared == 0) {
       p.invincible = 1;
       p.invincible_timer = kHazardFrames;
       g.progress.hp[g.difficulty] -= 1;
@@ -136,36 +101,6 @@ void release_power_item(Cell& k, int c, int r, uint8_t code) {
   g.map.set_tile(c, r, tile::kUsedBlock);
 }
 
-void conveyor_push(Cell& k, uint8_t code) {
-  static constexpr float kPush[] = {1.8f, 3.6f, 7.2f};
-  const float push = kPush[(code - 96) / 2];
-  const bool leftward = (code % 2 == 0) == (k.game.switches.toggle_state == 0);
-  k.p.x += leftward ? -push : push;
-}
-
-void pipe_bits(Cell& k, uint8_t code) {
-  Player& p = k.p;
-  const float X = k.X;
-  const float Y = k.Y;
-  if (k.within(24) && Y - 68 < p.y && p.y < Y - 56) {
-    if (code == 72) p.pipe_mask += 1;
-    if (code == 73) p.pipe_mask += 2;
-  }
-  if (k.within(24) && Y + 24 < p.y && p.y < Y + 36) {
-    if (code == 74) p.pipe_mask += 4;
-    if (code == 75) p.pipe_mask += 8;
-  }
-  const bool beside_rows = Y - 56 < p.y && p.y < Y + 32;
-  if (X - 36 < p.x && p.x < X - 24 && beside_rows) {
-    if (code == 76) p.pipe_mask += 16;
-    if (code == 77) p.pipe_mask += 32;
-  }
-  if (X + 24 < p.x && p.x < X + 36 && beside_rows) {
-    if (code == 78) p.pipe_mask += 64;
-    if (code == 79) p.pipe_mask += 128;
-  }
-}
-
 void collide_cell(Game& game, int c, int r) {
   const uint8_t t = game.map.tile_at(c, r);
   Cell k{game, game.player, static_cast<float>(32 * c), static_cast<float>(32 * r)};
@@ -187,7 +122,7 @@ void collide_cell(Game& game, int c, int r) {
       k.head();
       k.sides();
       k.low_ceiling();
-      if (tile_info(t).cls == TileClass::pipe) pipe_bits(k, t);
+      if (tile_info(t).cls == TileClass::pipe) k.p.pipe_mask += pipes::mouth_bit(t, k.X, k.Y, k.p.x, k.p.y);
       return;
     case TileClass::toggle_block_a:
     case TileClass::toggle_block_b:
@@ -205,7 +140,7 @@ void collide_cell(Game& game, int c, int r) {
       k.sides();
       return;
     case TileClass::conveyor:
-      if (k.land(28)) conveyor_push(k, t);
+      if (k.land(28)) k.p.x += conveyor_push(t, sw.toggle_state);
       k.head();
       k.sides();
       k.low_ceiling();
@@ -272,7 +207,7 @@ void collide_cell(Game& game, int c, int r) {
       hazard(k, Sound::water);
       return;
     case TileClass::water:
-      if (k.X - 32 < k.p.x && k.p.x < k.X + 32 && k.Y - 32 < k.p.y && k.p.y < k.Y + 32) k.p.in_water = 1;
+      if (boxes::in_water(k.X, k.Y, k.p.x, k.p.y)) k.p.in_water = 1;
       return;
     case TileClass::empty:
     case TileClass::translucent_deco:
@@ -293,7 +228,7 @@ void apply_marker(Game& game, int c, int r) {
   if (m >= marker::kZoneBackgroundFirst && m <= marker::kZoneBackgroundLast) {
     if (overlaps) game.stage.zone_background = m - marker::kZoneBackgroundFirst;
   } else if (m >= marker::kWarpEntryFirst && m <= marker::kWarpEntryLast) {
-    if (across && Y - 64 < p.y && p.y < Y + 32) {
+    if (boxes::at_warp_entry(X, Y, p.x, p.y)) {
       p.warp_x = static_cast<float>(game.stage.warp_exit_x[m - marker::kWarpEntryFirst]);
       p.warp_y = static_cast<float>(game.stage.warp_exit_y[m - marker::kWarpEntryFirst]);
     }
@@ -302,10 +237,9 @@ void apply_marker(Game& game, int c, int r) {
   } else if (m == marker::kWindOff || m == marker::kWindOn) {
     if (across && Y - 60 < p.y && p.y < Y + 28) p.zone_wind = m == marker::kWindOn ? 1 : 0;
   } else if (m == marker::kSpring) {
-    if (X - 24 < p.x && p.x < X + 24 && Y - 36 < p.y && p.y < Y - 30 && p.landed_on_solid == 1 &&
-        p.speed_y <= 0.0005f) {
+    if (boxes::on_spring(X, Y, p.x, p.y, p.landed_on_solid == 1, p.speed_y)) {
       p.airborne = 1;
-      p.speed_y = kSpringSpeed;
+      p.speed_y = movement::kSpringSpeed;
       p.jump_held = 1;
     }
   }
@@ -322,11 +256,11 @@ void lose_air_hit(Game& game, int refill) {
 
 void air_step(Game& game) {
   Player& p = game.player;
-  const bool is_live = live(game);
+  const bool is_live = world_runs(game);
   switch (static_cast<StageEffect>(game.stage.stage_effect)) {
     case StageEffect::none:
       if (p.in_water == 1 && is_live) {
-        p.speed_x *= 0.95f;
+        p.speed_x *= movement::kWaterDrag;
         game.air_counter += 1;
         p.airborne = 0;
         p.slowed = 0;

@@ -1,7 +1,7 @@
 #include "render/background.h"
 
-#include "app/game.h"
-#include "assets/asset_catalogue.h"
+#include "game/game.h"
+#include "game/sounds.h"
 
 namespace petrica {
 namespace {
@@ -96,7 +96,7 @@ void damp_drift(Player& p) {
 
 }  // namespace
 
-void draw_background(Game& game) {
+void draw_background_and_blow_wind(Game& game) {
   draw_picture(game);
   if (game.stage.stage_effect == static_cast<int>(StageEffect::strong_wind)) blow(game);
   damp_drift(game.player);

@@ -1,19 +1,15 @@
 // The stage's background picture and the sweeping wind of windy stages.
 #pragma once
 
+#include "game/wind.h"
+
 namespace petrica {
 
 struct Game;
 
-struct Wind {
-  int bg_scroll = 0;    // vertical offset of the scrolling sky; never reset
-  int wind_state = 0;   // 0 idle, 1 gust left, 2 pause, 3 gust right, 5 pause, -1 suspended
-  int wind_x = 0;       // screen x of the streak picture
-  int wind_y = 0;
-  int wind_passes = 0;  // passes of the current gust, or frames of the current pause
-};
-
-// The background, the wind and the damping of the player's wind drift.
-void draw_background(Game& game);
+// The background picture, then the wind: it advances its gust and pushes
+// the player (the frame order runs it first, so the push is part of the
+// player's frame), and the player's wind drift is damped.
+void draw_background_and_blow_wind(Game& game);
 
 }  // namespace petrica

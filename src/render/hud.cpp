@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/game.h"
-#include "frontend/menu.h"
+#include "game/game.h"
 #include "render/text.h"
 
 namespace petrica {
@@ -27,7 +26,8 @@ void gauge_frame(Platform& p, int top) {
   p.draw_box(339, top + 1, 597, top + 11, kFrame, false);
 }
 
-void draw_hearts(Game& game) {
+// Also clamps the hit points to what the hearts can show.
+void draw_hearts_and_clamp_hp(Game& game) {
   int& h = game.progress.hp[game.difficulty];
   h = std::clamp(h, 0, kMaxHearts);
   const int heart = game.assets.tex(Texture::heart);
@@ -38,7 +38,8 @@ void draw_hearts(Game& game) {
   }
 }
 
-void draw_boss_bars(Game& game) {
+// The shown hit points move towards the real ones a step each frame.
+void draw_and_step_boss_bars(Game& game) {
   if (game.bosses.boss_stage != 1) return;
   Platform& p = game.platform;
   for (int b = 0; b < kBossCount; ++b) {
@@ -58,12 +59,12 @@ void draw_boss_bars(Game& game) {
 
 }  // namespace
 
-void draw_play_hud(Game& game) {
+void draw_play_hud_and_step_boss_bars(Game& game) {
   Platform& p = game.platform;
   const int f28 = hud_font(game, FontSize::s28);
   const int f18 = hud_font(game, FontSize::s18);
   p.draw_text(18, 18, std::string("ステージ:") + game.stage.stage_label, kWhite, f28);
-  draw_hearts(game);
+  draw_hearts_and_clamp_hp(game);
   p.draw_text(260, 50, "STAR:", kWhite, f18);
   gauge_frame(p, 54);
   const int stars = game.progress.stars[game.difficulty];
@@ -75,15 +76,7 @@ void draw_play_hud(Game& game) {
     p.draw_image_part(340, 76, 0, 0, air, 8, game.assets.tex(Texture::air_bar), true, false);
   }
   p.draw_text(336, 18, "体力:", kWhite, f28);
-  draw_boss_bars(game);
-}
-
-void draw_hud(Game& game) {
-  if (game.flow.title_demo == 1) {
-    draw_title_menus(game);
-  } else {
-    draw_play_hud(game);
-  }
+  draw_and_step_boss_bars(game);
 }
 
 }  // namespace petrica

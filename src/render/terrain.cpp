@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game.h"
-#include "render/screen_position.h"
-#include "stage/tile_catalogue.h"
+#include "game/game.h"
+#include "game/screen_position.h"
+#include "rules/tile_catalogue.h"
 
 namespace petrica {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/game.h"
+#include "game/game.h"
 
 namespace petrica {
 

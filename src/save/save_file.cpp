@@ -8,8 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "platform/game_exit.h"
 
 namespace petrica {
 namespace {
@@ -22,9 +21,7 @@ constexpr int kFirstStage = 1;
 constexpr int kAllCleared = 21;
 
 // The 13 fields in file order.
-std::array<int*, 13> fields(Game& g) {
-  Progress& p = g.progress;
-  Options& o = g.options;
+std::array<int*, 13> fields(Progress& p, Options& o) {
   return {&p.reached_stage[0], &p.reached_stage[1], &p.reached_stage[2], &p.hp[0],       &p.hp[1],
           &p.hp[2],            &p.stars[0],         &p.stars[1],         &p.stars[2],    &o.music_on,
           &o.se_on,            &o.show_fps,         &o.high_quality};
@@ -83,22 +80,23 @@ std::vector<uint8_t> default_bytes() {
 
 }  // namespace
 
-std::vector<uint8_t> save_bytes(const Game& game) {
+std::vector<uint8_t> save_bytes(const Progress& progress, const Options& options) {
   std::vector<uint8_t> b(kMagic, kMagic + 8);
   b.push_back(kSaveVersion & 0xFF);
   b.push_back(kSaveVersion >> 8);
-  for (int* f : fields(const_cast<Game&>(game))) b.push_back(static_cast<uint8_t>(*f));
+  for (int* f : fields(const_cast<Progress&>(progress), const_cast<Options&>(options)))
+    b.push_back(static_cast<uint8_t>(*f));
   return b;
 }
 
-void read_save(Game& game) {
-  std::FILE* f = std::fopen(game.save_path.c_str(), "rb");
+void read_save(const std::string& path, Progress& progress, Options& options) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
     // Only a save that is not there is made afresh; one that cannot be read
     // (no permission, say) holds progress that must never be overwritten.
     if (errno != ENOENT) fatal_error(kSaveFailed);
-    if (!replace_save_file(game.save_path, default_bytes())) fatal_error(kSaveFailed);
-    f = std::fopen(game.save_path.c_str(), "rb");
+    if (!replace_save_file(path, default_bytes())) fatal_error(kSaveFailed);
+    f = std::fopen(path.c_str(), "rb");
     if (!f) fatal_error(kSaveFailed);
   }
   uint8_t bytes[kSaveSize];
@@ -115,14 +113,14 @@ void read_save(Game& game) {
     if (reached < kFirstStage || reached > kAllCleared) fatal_error(kSaveFailed);
   }
   // A file that ends early leaves the fields it lacks as they are...
-  auto targets = fields(game);
+  auto targets = fields(progress, options);
   for (size_t i = 0; i < targets.size() && kHeaderSize + i < got; ++i) {
     const uint8_t v = bytes[kHeaderSize + i];
     *targets[i] = is_signed_field(static_cast<int>(i)) ? static_cast<int8_t>(v) : v;
   }
   // ...but a stage reached that it did not give and that lies outside the
   // table (0 before the first read) starts again at the first stage.
-  for (int& reached : game.progress.reached_stage) {
+  for (int& reached : progress.reached_stage) {
     if (reached < kFirstStage || reached > kAllCleared) reached = kFirstStage;
   }
 }
@@ -131,13 +129,8 @@ std::string save_temp_name(const std::string& save_path) {
   return save_path + "." + std::to_string(::getpid()) + ".new";
 }
 
-void write_save(Game& game) {
-  if (!replace_save_file(game.save_path, save_bytes(game))) fatal_error(kSaveFailed);
-}
-
-void save_io(Game& game, int mode) {
-  if (mode == 0) read_save(game);
-  if (mode == 1) write_save(game);
+void write_save(const std::string& path, const Progress& progress, const Options& options) {
+  if (!replace_save_file(path, save_bytes(progress, options))) fatal_error(kSaveFailed);
 }
 
 }  // namespace petrica

@@ -8,30 +8,29 @@
 #include <string>
 #include <vector>
 
-namespace petrica {
+#include "save/options.h"
+#include "stage/progress.h"
 
-struct Game;
+namespace petrica {
 
 inline constexpr const char* kSaveFileName = "save.dat";
 inline constexpr int kSaveSize = 23;
 inline constexpr uint16_t kSaveVersion = 0x0103;
 inline constexpr uint16_t kOldestSaveVersion = 0x0100;
 
-// Reads save.dat, first creating it with the defaults if there is none.
-// A file that is not a save of ours, or that cannot be read, ends the game
-// and is left as it is.
-void read_save(Game& game);
-// Replaces save.dat with the current progress and options; a crash, a kill,
-// a power cut or a full disk during the write leaves the previous file whole.
-void write_save(Game& game);
-// mode 0 reads, 1 writes, anything else does nothing.
-void save_io(Game& game, int mode);
+// Reads the save at `path` into the progress and the options, first creating
+// it with the defaults if there is none. A file that is not a save of ours,
+// or that cannot be read, ends the game and is left as it is.
+void read_save(const std::string& path, Progress& progress, Options& options);
+// Replaces the save at `path`; a crash, a kill, a power cut or a full disk
+// during the write leaves the previous file whole.
+void write_save(const std::string& path, const Progress& progress, const Options& options);
 
 // The name the next save is written under before it replaces save.dat: the
 // process's own, so that two games in one folder never share it.
 std::string save_temp_name(const std::string& save_path);
 
 // The file's bytes for the current state, always of the current version.
-std::vector<uint8_t> save_bytes(const Game& game);
+std::vector<uint8_t> save_bytes(const Progress& progress, const Options& options);
 
 }  // namespace petrica

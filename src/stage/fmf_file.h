@@ -41,6 +41,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/map_codes.h"
+
 namespace petrica {
 
 inline constexpr std::size_t kFmfHeaderSize = 20;
@@ -49,11 +51,7 @@ inline constexpr std::int32_t kFmfMaxSide = 1024;        // cells, the game's gr
 inline constexpr int kFmfLayerCount = 3;
 
 // The three layers of a stage map.
-enum class FmfLayer : int {
-  terrain = 0,  // tile codes, drawn and collided with
-  objects = 1,  // object codes, consumed when the stage is loaded
-  markers = 2,  // invisible marker codes
-};
+using FmfLayer = MapLayer;
 
 struct FmfMap {
   std::int32_t width = 0;   // cells

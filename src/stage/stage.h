@@ -4,11 +4,10 @@
 
 #include <array>
 
+#include "rules/capacities.h"
 #include "stage/stage_table.h"
 
 namespace petrica {
-
-struct Game;
 
 struct Marker {
   int marker_kind = 0;
@@ -16,7 +15,6 @@ struct Marker {
   int marker_y = 0;
 };
 
-inline constexpr int kMarkerCapacity = 1024;
 inline constexpr int kWarpCount = 8;
 
 struct Stage {
@@ -36,12 +34,5 @@ struct Stage {
   std::array<int, kWarpCount> warp_exit_x{};
   std::array<int, kWarpCount> warp_exit_y{};
 };
-
-// Loads stage -1..20 of the current difficulty: its row, its map and its
-// objects. A map that cannot be read ends the game.
-void load_stage(Game& game, int stage_index);
-
-// Turns the codes of the map just read into the stage's records.
-void place_objects(Game& game);
 
 }  // namespace petrica

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "platform/game_exit.h"
 #include "platform/scan_codes.h"
 #include "support/fake_platform.h"
 

@@ -1,10 +1,12 @@
 #include "app/game_flow.h"
+#include "app/run_harness.h"
 
 #include <gtest/gtest.h>
 
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "platform/game_exit.h"
 #include "platform/scan_codes.h"
+#include "game/save_game.h"
 #include "save/save_file.h"
 #include "support/temp_dir.h"
 #include "support/test_maps.h"

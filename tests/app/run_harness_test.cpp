@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "platform/game_exit.h"
 #include "platform/scan_codes.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
+#include <vector>
 
 #include "app/frame_orders.h"
 #include "game_snapshot.h"
@@ -171,6 +173,39 @@ TEST(Snapshot, RestoringGivesTheSameFutureAgain) {
   const auto first = play();
   start.restore(s.g);
   EXPECT_EQ(play(), first);
+}
+
+// Every moving record of the game, whatever a frame may have done to any of
+// its bytes, comes back byte for byte from a snapshot.
+TEST(Snapshot, EveryMovingRecordComesBackByteForByte) {
+  test::Scenario s(fixture_map("enemy"));
+  s.p.held_keys = {key::kRight};
+  s.play_frames(20);
+  GameSnapshot snap;
+  snap.capture(s.g);
+  std::vector<std::vector<uint8_t>> before;
+  auto bytes_of = [](const auto& r) {
+    const auto* b = reinterpret_cast<const uint8_t*>(&r);
+    return std::vector<uint8_t>(b, b + sizeof(r));
+  };
+  for_each_game_record([&](const char*, auto record, auto use) {
+    if constexpr (decltype(use)::value == RecordUse::moving) before.push_back(bytes_of(s.g.*record));
+  });
+  const Stage stage_before = s.g.stage;
+  for_each_game_record([&](const char*, auto record, auto use) {
+    if constexpr (decltype(use)::value == RecordUse::moving)
+      std::memset(static_cast<void*>(&(s.g.*record)), 0x5A, sizeof(s.g.*record));
+  });
+  s.g.stage.background = s.g.stage.zone_background = s.g.stage.stage_effect = 9;
+
+  snap.restore(s.g);
+  size_t i = 0;
+  for_each_game_record([&](const char* name, auto record, auto use) {
+    if constexpr (decltype(use)::value == RecordUse::moving) EXPECT_EQ(bytes_of(s.g.*record), before[i++]) << name;
+  });
+  EXPECT_EQ(s.g.stage.background, stage_before.background);
+  EXPECT_EQ(s.g.stage.zone_background, stage_before.zone_background);
+  EXPECT_EQ(s.g.stage.stage_effect, stage_before.stage_effect);
 }
 
 }  // namespace

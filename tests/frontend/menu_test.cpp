@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "platform/game_exit.h"
 #include "platform/scan_codes.h"
+#include "game/save_game.h"
 #include "save/save_file.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -28,7 +29,7 @@ struct Menus {
   void frame(std::set<int> keys = {}) {
     p.held_keys = std::move(keys);
     p.clear_screen();
-    draw_title_menus(g);
+    update_and_draw_title_menus(g);
   }
   // A fresh press: one frame held, one released.
   void press(int key) {

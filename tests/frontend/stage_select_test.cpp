@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "frontend/menu.h"
 #include "platform/scan_codes.h"
 #include "support/fake_platform.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "level_check.h"
-#include "level_codes.h"
+#include "rules/map_codes.h"
 #include "level_text.h"
 
 namespace petrica::levels {
@@ -43,8 +43,8 @@ TEST_P(ContentMap, BossStagesHaveTheirBossAndOtherStagesAGoal) {
   for (int y = 0; y < m.height; ++y)
     for (int x = 0; x < m.width; ++x) {
       const auto o = m.at(FmfLayer::objects, x, y);
-      goals += o == kObjectGoal;
-      if (o >= kObjectFirstBoss && o <= kObjectLastBoss) {
+      goals += o == object::kGoal;
+      if (o >= object::kBossFirst && o <= object::kBossLast) {
         ++bosses;
         boss_code = o;
       }
@@ -53,7 +53,7 @@ TEST_P(ContentMap, BossStagesHaveTheirBossAndOtherStagesAGoal) {
   if (boss_stage) {
     EXPECT_EQ(goals, 0);
     EXPECT_EQ(bosses, 1);
-    EXPECT_EQ(boss_code, kObjectFirstBoss + (name[4] - '1'));  // world 1 the mole ... world 4 the witch
+    EXPECT_EQ(boss_code, object::kBossFirst + (name[4] - '1'));  // world 1 the mole ... world 4 the witch
   } else {
     EXPECT_EQ(goals, 1);
     EXPECT_EQ(bosses, 0);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "level_codes.h"
+#include "rules/map_codes.h"
 #include "level_text.h"
 
 namespace petrica::levels {
@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"no_spring", [](FmfMap& m) { m.set(FmfLayer::markers, 23, 7, 0); }, false},
         // A landing-only bridge over the pit is still a way across...
         CheckCase{"bridge_over_the_pit", [](FmfMap& m) { fill(m, FmfLayer::terrain, 7, 10, 8, 8, 105); }, true},
+        // Breakable blocks are ground to the player, as in the game.
+        CheckCase{"breakable_bridge_over_the_pit", [](FmfMap& m) { fill(m, FmfLayer::terrain, 7, 10, 8, 8, 131); }, true},
         // ...but a pit 17 cells wide is not.
         CheckCase{"pit_too_wide",
                   [](FmfMap& m) {
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"passable_wall",
                   [](FmfMap& m) {
                     m.set(FmfLayer::markers, 23, 7, 0);
-                    fill(m, FmfLayer::markers, 31, 32, 3, 8, kMarkerPassable);
+                    fill(m, FmfLayer::markers, 31, 32, 3, 8, marker::kPassable);
                     fill(m, FmfLayer::terrain, 24, 30, 8, 8, 24);
                   },
                   true},
@@ -101,14 +103,14 @@ TEST(LevelCheck, PipeWarpIsAWay) {
   FmfMap map = FmfMap::blank(30, 12);
   fill(map, FmfLayer::terrain, 0, 29, 10, 11, 24);
   fill(map, FmfLayer::terrain, 12, 12, 0, 9, 84);  // the wall
-  map.set(FmfLayer::objects, 2, 9, kObjectPlayerStart);
-  map.set(FmfLayer::objects, 25, 9, kObjectGoal);
+  map.set(FmfLayer::objects, 2, 9, object::kPlayerStart);
+  map.set(FmfLayer::objects, 25, 9, object::kGoal);
   map.set(FmfLayer::terrain, 6, 9, 72);
   map.set(FmfLayer::terrain, 7, 9, 73);
-  map.set(FmfLayer::markers, 6, 8, kMarkerFirstWarpEntry);
-  map.set(FmfLayer::markers, 7, 8, kMarkerFirstWarpEntry);
+  map.set(FmfLayer::markers, 6, 8, marker::kWarpEntryFirst);
+  map.set(FmfLayer::markers, 7, 8, marker::kWarpEntryFirst);
   EXPECT_FALSE(check_level(map, CheckOptions{}).ok) << "the exit is still missing";
-  map.set(FmfLayer::markers, 18, 5, kMarkerFirstWarpExit);
+  map.set(FmfLayer::markers, 18, 5, marker::kWarpExitFirst);
   const auto result = check_level(map, CheckOptions{});
   EXPECT_TRUE(result.ok) << result.message;
   bool piped = false;
@@ -121,8 +123,8 @@ TEST(LevelCheck, DemoRunsToTheGoalOrStops) {
   FmfMap map = FmfMap::blank(40, 12);
   fill(map, FmfLayer::terrain, 0, 9, 6, 11, 24);
   fill(map, FmfLayer::terrain, 10, 39, 8, 11, 24);
-  map.set(FmfLayer::objects, 1, 5, kObjectPlayerStart);
-  map.set(FmfLayer::objects, 34, 7, kObjectGoal);
+  map.set(FmfLayer::objects, 1, 5, object::kPlayerStart);
+  map.set(FmfLayer::objects, 34, 7, object::kGoal);
   CheckOptions demo;
   demo.title_demo = true;
   const auto ok = check_level(map, demo);
@@ -133,7 +135,7 @@ TEST(LevelCheck, DemoRunsToTheGoalOrStops) {
   EXPECT_FALSE(stuck.ok);
   EXPECT_NE(stuck.message.find("stuck at cell (19"), std::string::npos) << stuck.message;
   // A spring in front of the step takes the demo player over it.
-  map.set(FmfLayer::markers, 17, 7, kMarkerSpring);
+  map.set(FmfLayer::markers, 17, 7, marker::kSpring);
   EXPECT_TRUE(check_level(map, demo).ok);
 }
 

@@ -8,7 +8,7 @@
 
 #include "cli.h"
 #include "file_io.h"
-#include "level_codes.h"
+#include "rules/map_codes.h"
 
 namespace petrica::levels {
 namespace {
@@ -76,10 +76,10 @@ TEST(LevelText, GoodMapFillsTheThreeLayers) {
   const FmfMap& m = *compiled.map;
   EXPECT_EQ(m.width, 40);
   EXPECT_EQ(m.height, 12);
-  EXPECT_EQ(m.at(FmfLayer::objects, 1, 7), kObjectPlayerStart);
+  EXPECT_EQ(m.at(FmfLayer::objects, 1, 7), object::kPlayerStart);
   EXPECT_EQ(m.at(FmfLayer::terrain, 0, 8), 24);
   EXPECT_EQ(m.at(FmfLayer::terrain, 7, 9), 13);
-  EXPECT_EQ(m.at(FmfLayer::markers, 23, 7), kMarkerSpring);
+  EXPECT_EQ(m.at(FmfLayer::markers, 23, 7), marker::kSpring);
   // the fish: water terrain and an object in one cell
   EXPECT_EQ(m.at(FmfLayer::terrain, 27, 10), 10);
   EXPECT_EQ(m.at(FmfLayer::objects, 27, 10), 4);

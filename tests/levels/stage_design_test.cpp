@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "level_codes.h"
+#include "rules/map_codes.h"
 #include "level_text.h"
+#include "rules/tile_catalogue.h"
 #include "stage/stage_table.h"
 
 namespace petrica::levels {
@@ -58,7 +59,7 @@ StageContents count_contents(const FmfMap& m) {
       }
       if (t >= 92 && t <= 95) ++c.power_blocks;
       if (t >= 109 && t <= 111) ++c.secrets;
-      if (k >= kMarkerFirstWarpEntry && k < kMarkerFirstWarpExit) ++c.secrets;
+      if (k >= marker::kWarpEntryFirst && k < marker::kWarpExitFirst) ++c.secrets;
     }
   }
   return c;
@@ -143,13 +144,15 @@ std::optional<FmfMap> compiled(const MapCase& c) {
 
 // A player standing on a cell of this class has a floor under its feet.
 bool is_floor(std::uint8_t terrain) {
-  switch (terrain_class(terrain)) {
-    case TerrainClass::none:
-    case TerrainClass::water:
-    case TerrainClass::spikes_low:
-    case TerrainClass::spikes:
-    case TerrainClass::poison:
-    case TerrainClass::splash:
+  switch (tile_info(terrain).cls) {
+    case TileClass::empty:
+    case TileClass::translucent_deco:
+    case TileClass::water:
+    case TileClass::decoration:
+    case TileClass::damaging:
+    case TileClass::poison:
+    case TileClass::splash:
+    case TileClass::scenery:
       return false;
     default:
       return true;
@@ -180,15 +183,15 @@ std::vector<std::string> hud_band_faults(const FmfMap& m) {
     for (int x = 0; x < m.width; ++x) {
       const auto t = m.at(FmfLayer::terrain, x, y);
       const auto o = m.at(FmfLayer::objects, x, y);
-      if (o == kObjectGoal && goal_flag_top_on_screen(y, m.height) < kHudRows * 32) {
+      if (o == object::kGoal && goal_flag_top_on_screen(y, m.height) < kHudRows * 32) {
         out.push_back("the goal flag's top" + at(x, y));
       }
       if (y >= kHudRows || m.height != kScreenRows) continue;  // taller maps scroll the band away
-      if (o != 0 && o != kObjectPlayerStart) {
-        out.push_back(code_name(FmfLayer::objects, o).value_or("object " + std::to_string(o)) + at(x, y));
+      if (o != 0 && o != object::kPlayerStart) {
+        out.push_back(code_name(MapLayer::objects, o).value_or("object " + std::to_string(o)) + at(x, y));
       }
-      const TerrainClass k = terrain_class(t);
-      if (k == TerrainClass::item_block || k == TerrainClass::star_block) out.push_back("a block" + at(x, y));
+      const TileClass k = tile_info(t).cls;
+      if (k == TileClass::power_block || k == TileClass::star_block) out.push_back("a block" + at(x, y));
       // A floor's top in the band: a floored cell of row 1 open above.
       if (y == 1 && is_floor(t) && !is_floor(m.at(FmfLayer::terrain, x, 0))) out.push_back("a floor" + at(x, y));
     }
@@ -230,7 +233,7 @@ std::set<int> markers_near_start(const FmfMap& m, int reach) {
   std::set<int> out;
   for (int y = 0; y < m.height; ++y) {
     for (int x = 0; x < m.width; ++x) {
-      if (m.at(FmfLayer::objects, x, y) != kObjectPlayerStart) continue;
+      if (m.at(FmfLayer::objects, x, y) != object::kPlayerStart) continue;
       for (int yy = std::max(0, y - reach); yy <= std::min(m.height - 1, y + reach); ++yy) {
         for (int xx = std::max(0, x - reach); xx <= std::min(m.width - 1, x + reach); ++xx) {
           out.insert(m.at(FmfLayer::markers, xx, yy));
@@ -259,7 +262,7 @@ TEST_P(EveryStage, APaintedBackgroundFromTheStart) {
     bool pipe = false;
     for (int k : near) {
       zone = zone || (k > kZoneBackgroundFirst && k < kZoneBackgroundFirst + 10);
-      pipe = pipe || (k >= kMarkerFirstWarpEntry && k < kMarkerFirstWarpExit);
+      pipe = pipe || (k >= marker::kWarpEntryFirst && k < marker::kWarpExitFirst);
     }
     EXPECT_TRUE(zone && pipe) << c.file() << ": the table gives no background, and no pipe with a zone-background "
                               << "marker is within " << kStartReach << " cells of the start";
@@ -304,8 +307,8 @@ std::set<Secret> secrets_of(const FmfMap& m) {
       const auto t = m.at(FmfLayer::terrain, x, y);
       const auto k = m.at(FmfLayer::markers, x, y);
       if (t >= 109 && t <= 111) out.insert(Secret::hidden_star_block);
-      if (t == 131) out.insert(Secret::wall_fireballs_open);
-      if (k >= kMarkerFirstWarpEntry && k < kMarkerFirstWarpExit) out.insert(Secret::pipe_to_elsewhere);
+      if (t == tile::kBreakable) out.insert(Secret::wall_fireballs_open);
+      if (k >= marker::kWarpEntryFirst && k < marker::kWarpExitFirst) out.insert(Secret::pipe_to_elsewhere);
     }
   }
   return out;
@@ -377,21 +380,21 @@ Demands demands_of(const FmfMap& m) {
       const auto o = m.at(FmfLayer::objects, x, y);
       const auto k = m.at(FmfLayer::markers, x, y);
       if (o >= 1 && o <= 8) ++d.enemies;
-      if (o >= kObjectFirstLift && o <= kObjectLastLift) kinds.insert("lift");
-      if (k == kMarkerSpring) kinds.insert("spring");
-      if (k >= kMarkerFirstWarpEntry && k < kMarkerFirstWarpExit) kinds.insert("pipe");
-      switch (terrain_class(t)) {
-        case TerrainClass::conveyor: kinds.insert("belt"); break;
-        case TerrainClass::toggle_block_0: case TerrainClass::toggle_block_1: case TerrainClass::toggle_switch:
+      if (o >= object::kLiftFirst && o <= object::kLiftLast) kinds.insert("lift");
+      if (k == marker::kSpring) kinds.insert("spring");
+      if (k >= marker::kWarpEntryFirst && k < marker::kWarpExitFirst) kinds.insert("pipe");
+      switch (tile_info(t).cls) {
+        case TileClass::conveyor: kinds.insert("belt"); break;
+        case TileClass::toggle_block_a: case TileClass::toggle_block_b: case TileClass::toggle_switch:
           kinds.insert("toggle"); break;
-        case TerrainClass::count_switch: case TerrainClass::timed_block: kinds.insert("timed"); break;
-        case TerrainClass::fading_a: case TerrainClass::fading_b: kinds.insert("fading"); break;
-        case TerrainClass::water: kinds.insert("water"); break;
-        case TerrainClass::spikes_low: case TerrainClass::spikes: kinds.insert("spikes"); break;
-        case TerrainClass::poison: case TerrainClass::splash: kinds.insert("hazard"); break;
+        case TileClass::count_switch: case TileClass::timed_block: kinds.insert("timed"); break;
+        case TileClass::fading_a: case TileClass::fading_b: kinds.insert("fading"); break;
+        case TileClass::water: kinds.insert("water"); break;
+        case TileClass::damaging: kinds.insert("spikes"); break;
+        case TileClass::poison: case TileClass::splash: kinds.insert("hazard"); break;
+        case TileClass::breakable: kinds.insert("melting wall"); break;
         default: break;
       }
-      if (t == 131) kinds.insert("melting wall");
     }
   }
   d.mechanics = static_cast<int>(kinds.size());
@@ -443,19 +446,19 @@ TEST(StageDesignCounts, TheHudBandFaultsNameWhatIsThere) {
   m.set(FmfLayer::terrain, 2, 1, 28);
   m.set(FmfLayer::terrain, 2, 2, 28);
   m.set(FmfLayer::terrain, 3, 2, 25);   // a floor in row 2: the player would stand in the band
-  m.set(FmfLayer::objects, 4, 10, kObjectGoal);  // the flag's top at row 1
-  m.set(FmfLayer::objects, 5, 11, kObjectGoal);  // at row 2: clear (the later flag is the game's)
-  m.set(FmfLayer::objects, 4, 12, kObjectPlayerStart);
+  m.set(FmfLayer::objects, 4, 10, object::kGoal);  // the flag's top at row 1
+  m.set(FmfLayer::objects, 5, 11, object::kGoal);  // at row 2: clear (the later flag is the game's)
+  m.set(FmfLayer::objects, 4, 12, object::kPlayerStart);
   const auto faults = hud_band_faults(m);
   const std::vector<std::string> want = {"star at column 0, row 0", "a floor at column 1, row 1",
                                          "the goal flag's top at column 4, row 10", "a floor at column 3, row 2"};
   EXPECT_EQ(faults, want);
   FmfMap tall = FmfMap::blank(6, kScreenRows + 2);
   tall.set(FmfLayer::objects, 0, 0, 22);            // a star at the top of a map that scrolls
-  tall.set(FmfLayer::objects, 1, 12, kObjectGoal);  // the camera can sink only two rows: the top at row 1
+  tall.set(FmfLayer::objects, 1, 12, object::kGoal);  // the camera can sink only two rows: the top at row 1
   EXPECT_EQ(hud_band_faults(tall), std::vector<std::string>{"the goal flag's top at column 1, row 12"});
   tall.set(FmfLayer::objects, 1, 12, 0);
-  tall.set(FmfLayer::objects, 1, 13, kObjectGoal);
+  tall.set(FmfLayer::objects, 1, 13, object::kGoal);
   EXPECT_TRUE(hud_band_faults(tall).empty());
 }
 
@@ -468,7 +471,7 @@ TEST(StageDesignCounts, CountsWhatAMapHolds) {
   m.set(FmfLayer::terrain, 0, 1, 107);    // 20 stars
   m.set(FmfLayer::terrain, 1, 1, 111);    // 40 hidden stars: a secret
   m.set(FmfLayer::terrain, 2, 1, 92);     // the fire block
-  m.set(FmfLayer::markers, 3, 1, kMarkerFirstWarpEntry + 2);  // a pipe to elsewhere
+  m.set(FmfLayer::markers, 3, 1, marker::kWarpEntryFirst + 2);  // a pipe to elsewhere
   const StageContents c = count_contents(m);
   EXPECT_EQ(c.cells, 8);
   EXPECT_EQ(c.enemies, 2);

@@ -11,7 +11,7 @@ struct Sky : test::Scenario {
   Sky() : Scenario(test::small_map(30, 15)) {}
   void call() {
     p.clear_screen();
-    draw_background(g);
+    draw_background_and_blow_wind(g);
   }
 };
 

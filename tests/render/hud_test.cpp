@@ -11,7 +11,7 @@ struct Hud : test::Scenario {
   Hud() : Scenario(test::small_map(30, 15)) { g.assets.fonts = {1, 2, 3, 4, 5, 6, 7, 8}; }
   std::vector<test::DrawCall> draw() {
     p.clear_screen();
-    draw_hud(g);
+    update_and_draw_hud(g);
     return p.frame;
   }
   std::vector<test::DrawCall> of_image(Texture t) {

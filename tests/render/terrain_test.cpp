@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "support/test_maps.h"
 
 namespace petrica {

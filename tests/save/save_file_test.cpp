@@ -1,10 +1,11 @@
+#include "game/save_game.h"
 #include "save/save_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "platform/game_exit.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 

@@ -4,8 +4,9 @@
 
 #include <cstring>
 
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/game.h"
+#include "game/load_stage.h"
+#include "platform/game_exit.h"
 #include "support/test_maps.h"
 
 namespace petrica {

@@ -4,7 +4,9 @@
 
 #include <memory>
 
-#include "app/game.h"
+#include "app/frame_orders.h"
+#include "game/game.h"
+#include "game/load_stage.h"
 #include "support/test_maps.h"
 
 namespace petrica::test {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "app/game_exit.h"
+#include "platform/game_exit.h"
 #include "app/game_flow.h"
 #include "replay_file.h"
 #include "sim_platform.h"

@@ -6,7 +6,8 @@
 #include <queue>
 
 #include "stage/stage.h"
-#include "stage/tile_catalogue.h"
+#include "rules/map_codes.h"
+#include "rules/tile_catalogue.h"
 #include "stage/tile_map.h"
 
 namespace petrica::autoplay {

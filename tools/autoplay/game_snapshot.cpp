@@ -82,50 +82,21 @@ void pack_tables(G& game, std::vector<uint8_t>& buffer) {
 }  // namespace
 
 void copy_stage_into(const Game& from, Game& to) {
-  to.save_path = from.save_path;
-  to.input_mode = from.input_mode;
-  to.pad_bits = from.pad_bits;
-  to.clock = from.clock;
-  to.pulse = from.pulse;
-  to.options = from.options;
-  to.assets = from.assets;
-  to.difficulty = from.difficulty;
-  to.flow = from.flow;
-  to.overlays = from.overlays;
-  to.credits = from.credits;
-  to.menu = from.menu;
-  to.stage = from.stage;
-  to.map = from.map;
-  to.player = from.player;
-  to.camera = from.camera;
-  to.item_blocks = from.item_blocks;
-  to.pickups = from.pickups;
-  to.lifts = from.lifts;
-  to.enemies = from.enemies;
-  to.bosses = from.bosses;
-  to.switches = from.switches;
-  to.fireballs = from.fireballs;
-  to.progress = from.progress;
-  to.wind = from.wind;
-  to.air_counter = from.air_counter;
+  for_each_game_record([&](const char*, auto record, auto use) {
+    if constexpr (decltype(use)::value != RecordUse::own) to.*record = from.*record;
+  });
 }
 
 void GameSnapshot::capture(const Game& g) {
-  flow_ = g.flow;
-  overlays_ = g.overlays;
-  pulse_ = g.pulse;
-  clock_ = g.clock;
-  player_ = g.player;
-  camera_ = g.camera;
-  item_blocks_ = g.item_blocks;
-  lifts_ = g.lifts;
-  bosses_ = g.bosses;
-  switches_ = g.switches;
-  fireballs_ = g.fireballs;
-  progress_ = g.progress;
-  wind_ = g.wind;
-  air_counter_ = g.air_counter;
-  pad_bits_ = g.pad_bits;
+  moving_.clear();
+  for_each_game_record([&](const char*, auto record, auto use) {
+    if constexpr (decltype(use)::value == RecordUse::moving) {
+      const auto& r = g.*record;
+      static_assert(std::is_trivially_copyable_v<std::remove_cvref_t<decltype(r)>>);
+      const auto* bytes = reinterpret_cast<const uint8_t*>(&r);
+      moving_.insert(moving_.end(), bytes, bytes + sizeof(r));
+    }
+  });
   background_ = g.stage.background;
   zone_background_ = g.stage.zone_background;
   stage_effect_ = g.stage.stage_effect;
@@ -139,21 +110,14 @@ void GameSnapshot::capture(const Game& g) {
 }
 
 void GameSnapshot::restore(Game& g) const {
-  g.flow = flow_;
-  g.overlays = overlays_;
-  g.pulse = pulse_;
-  g.clock = clock_;
-  g.player = player_;
-  g.camera = camera_;
-  g.item_blocks = item_blocks_;
-  g.lifts = lifts_;
-  g.bosses = bosses_;
-  g.switches = switches_;
-  g.fireballs = fireballs_;
-  g.progress = progress_;
-  g.wind = wind_;
-  g.air_counter = air_counter_;
-  g.pad_bits = pad_bits_;
+  size_t at = 0;
+  for_each_game_record([&](const char*, auto record, auto use) {
+    if constexpr (decltype(use)::value == RecordUse::moving) {
+      auto& r = g.*record;
+      std::memcpy(static_cast<void*>(&r), moving_.data() + at, sizeof(r));
+      at += sizeof(r);
+    }
+  });
   g.stage.background = background_;
   g.stage.zone_background = zone_background_;
   g.stage.stage_effect = stage_effect_;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/game.h"
+#include "game/game.h"
 
 namespace petrica::autoplay {
 
@@ -22,22 +22,8 @@ class GameSnapshot {
   void restore(Game& game) const;
 
  private:
-  // The scalar records, copied whole.
-  GameFlow flow_;
-  Overlays overlays_;
-  Pulse pulse_;
-  FrameClock clock_;
-  Player player_;
-  Camera camera_;
-  ItemBlocks item_blocks_;
-  Lifts lifts_;
-  Bosses bosses_;
-  SwitchBlocks switches_;
-  Fireballs fireballs_;
-  Progress progress_;
-  Wind wind_;
-  int air_counter_ = 0;
-  int pad_bits_ = 0;
+  // The moving records (for_each_game_record), copied whole one after another.
+  std::vector<uint8_t> moving_;
   int background_ = 0;
   int zone_background_ = 0;
   int stage_effect_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/pipes.h"
+
 namespace petrica::autoplay {
 namespace {
 
@@ -32,7 +34,7 @@ int active_boss(const Game& g) {
 // past it is measured from where it comes out.
 float pipe_bonus(const Player& p) {
   if (p.pipe_state != 0) return kInPipe;
-  return p.pipe_mask == 3 || p.pipe_mask == 12 || p.pipe_mask == 48 || p.pipe_mask == 192 ? kOnMouth : 0;
+  return pipes::at_mouth(p.pipe_mask) ? kOnMouth : 0;
 }
 
 // Fireballs in flight toward the boss: hits to come, worth keeping.

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "distance_field.h"
 
 namespace petrica::autoplay {

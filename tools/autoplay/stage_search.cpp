@@ -11,6 +11,7 @@
 #include "game_snapshot.h"
 #include "sim_platform.h"
 #include "stage_score.h"
+#include "rules/pipes.h"
 
 namespace petrica::autoplay {
 namespace {
@@ -81,8 +82,8 @@ int usable_moves(const Player& p, bool paced, int* out) {
   if (p.fire_power == 1) {
     for (int i = 0; i < kMovesFire; ++i) out[n++] = kMovesAlways + i;
   }
-  if (p.pipe_mask == 3) out[n++] = kMoveDown;
-  if (p.pipe_mask == 12) out[n++] = kMoveUp;
+  if (p.pipe_mask == pipes::kMaskDown) out[n++] = kMoveDown;
+  if (p.pipe_mask == pipes::kMaskUp) out[n++] = kMoveUp;
   return n;
 }
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "level_codes.h"
+#include "rules/map_codes.h"
 
 namespace petrica::levels {
 namespace {

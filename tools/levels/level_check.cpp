@@ -6,30 +6,19 @@
 #include <queue>
 #include <unordered_map>
 
-#include "level_codes.h"
+#include "rules/contact_boxes.h"
+#include "rules/map_codes.h"
+#include "rules/movement.h"
+#include "rules/pipes.h"
+#include "rules/tile_catalogue.h"
 
 namespace petrica::levels {
 namespace {
 
-// The player's movement, per frame (the keyboard rules; no power-ups).
-constexpr float kWalkStep = 0.275f;
-constexpr float kFriction = 0.15f;
-constexpr float kJumpSpeed = -6.0f;
-constexpr float kGravityHeld = 0.15f;
-constexpr float kGravityReleased = 0.4f;
-constexpr float kReliefCap = 0.025f;
-constexpr float kFallCap = 5.5f;
-constexpr float kWaterFallCap = 2.5f;
-constexpr float kWaterRiseCap = -4.5f;
-constexpr float kRunCap = 5.5f;
-constexpr float kSpringSpeed = -9.0f;
-constexpr float kWaterDrag = 0.95f;
-// The title demo's player.
-constexpr float kDemoStep = 0.22f;
-constexpr float kDemoGravity = 0.4f;
-constexpr float kDemoRunCap = 2.9729729f;
+using namespace movement;
+using pipes::mouth_bit;
 
-constexpr int kCell = 32;
+constexpr int kCell = kTileSize;
 constexpr int kMaxRestingPlaces = 400000;
 
 enum Input : std::uint8_t { kLeft = 1, kRight = 2, kJump = 4, kDown = 8, kUp = 16 };
@@ -59,21 +48,20 @@ class Stage {
       for (int x = 0; x < map.width; ++x) {
         const std::uint8_t o = map.at(FmfLayer::objects, x, y);
         const std::uint8_t m = map.at(FmfLayer::markers, x, y);
-        if (o == kObjectPlayerStart) start = {x, y};
-        if (o == kObjectGoal) {
+        if (o == object::kPlayerStart) start = {x, y};
+        if (o == object::kGoal) {
           has_goal = true;
           goal_x = static_cast<float>(kCell * x);
-          goal_y = static_cast<float>(kCell * y - 288);
+          goal_y = static_cast<float>(kCell * y - boxes::kGoalAboveCell);
         }
-        if (o >= kObjectFirstBoss && o <= kObjectLastBoss) {
-          static constexpr float kWake[4][2] = {{200, 200}, {160, 160}, {160, 480}, {128, 480}};
-          const auto& w = kWake[o - kObjectFirstBoss];
-          bosses.push_back({static_cast<float>(kCell * x), static_cast<float>(kCell * y), w[0], w[1]});
+        if (o >= object::kBossFirst && o <= object::kBossLast) {
+          const boxes::WakeRange& w = boxes::kBossWake[o - object::kBossFirst];
+          bosses.push_back({static_cast<float>(kCell * x), static_cast<float>(kCell * y), w.across, w.up_down});
         }
         if (options.power_item_block && map.at(FmfLayer::terrain, x, y) == options.power_item_block)
           items.emplace_back(static_cast<float>(kCell * x), static_cast<float>(kCell * y - kCell));
-        if (m >= kMarkerFirstWarpExit && m < kMarkerFirstWarpExit + 8) {
-          warp_exit[m - kMarkerFirstWarpExit] = {static_cast<float>(kCell * x), static_cast<float>(kCell * y)};
+        if (m >= marker::kWarpExitFirst && m < marker::kWarpExitFirst + 8) {
+          warp_exit[m - marker::kWarpExitFirst] = {static_cast<float>(kCell * x), static_cast<float>(kCell * y)};
         }
       }
   }
@@ -92,8 +80,8 @@ class Stage {
       for (const auto& [x, y] : items) best = std::min(best, std::fabs(b.x - x) + std::fabs(b.y - y + 64));
       return best;
     }
-    if (has_goal) best = std::fabs(b.x - goal_x - 64) + std::fabs(b.y - goal_y - 288);
-    for (const auto& z : bosses) best = std::min(best, std::fabs(b.x - z.x - 48) + std::fabs(b.y - z.y - 48));
+    if (has_goal) best = std::fabs(b.x - goal_x - 64) + std::fabs(b.y - goal_y - boxes::kGoalAboveCell);
+    for (const auto& z : bosses) best = std::min(best, std::fabs(b.x - z.x - boxes::kWakeCentre) + std::fabs(b.y - z.y - boxes::kWakeCentre));
     return best;
   }
 
@@ -104,9 +92,9 @@ class Stage {
         if (x - 30 < b.x && b.x < x + 30 && y - 64 < b.y && b.y < y) return true;
       return false;
     }
-    if (has_goal && goal_x - 32 < b.x && b.x < goal_x + 160 && goal_y - 64 < b.y && b.y < goal_y + 320) return true;
+    if (has_goal && boxes::in_goal(goal_x, goal_y, b.x, b.y)) return true;
     for (const auto& z : bosses)
-      if (std::fabs(b.x - z.x - 48) < z.half_w && std::fabs(b.y - z.y - 48) < z.half_h) return true;
+      if (boxes::boss_wakes(z.x, z.y, z.half_w, z.half_h, b.x, b.y)) return true;
     return false;
   }
 
@@ -170,20 +158,17 @@ class Sim {
   }
 
   void pipe_warp_and_exit() {
-    if (b.pipe_timer > 39 && b.pipe_state >= 1 && b.pipe_state <= 4) {
+    if (pipes::warp_due(b.pipe_state, b.pipe_timer)) {
       float wx = 0, wy = 0;
       if (b.warp >= 0) std::tie(wx, wy) = stage_.warp_exit[static_cast<std::size_t>(b.warp)];
-      switch (b.pipe_state) {
-        case 1: b.x = wx + 16, b.y = wy - 64; break;
-        case 2: b.x = wx + 16, b.y = wy + 32; break;
-        case 3: b.x = wx - 64, b.y = wy - 32; break;
-        default: b.x = wx + 64, b.y = wy - 32; break;
-      }
+      const pipes::Point arrival = pipes::warp_arrival(b.pipe_state, wx, wy);
+      b.x = arrival.x;
+      b.y = arrival.y;
       b.sx = b.sy = 0;
       b.pipe_timer = 0;
-      b.pipe_state += 4;
+      b.pipe_state += pipes::kLeaveOffset;
       b.pipe_mask = 0;
-    } else if (b.pipe_timer > 31 && b.pipe_state >= 5) {
+    } else if (pipes::exit_due(b.pipe_state, b.pipe_timer)) {
       b.pipe_mask = 0;
       b.pipe_state = 0;
       b.pipe_timer = 0;
@@ -193,18 +178,18 @@ class Sim {
 
   void vertical_limits() {
     if (!b.in_water) {
-      if (b.sy > kFallCap) {
-        b.sy = kFallCap;
+      if (b.sy > kFallCap[0][0]) {
+        b.sy = kFallCap[0][0];
         b.airborne = 1;
       } else if (b.sy > 0) {
         b.airborne = 1;
       }
     } else {
-      if (b.sy > kWaterFallCap) {
-        b.sy = kWaterFallCap;
+      if (b.sy > kFallCap[0][1]) {
+        b.sy = kFallCap[0][1];
         b.airborne = 1;
-      } else if (b.sy < kWaterRiseCap) {
-        b.sy = kWaterRiseCap;
+      } else if (b.sy < kSwimRiseCap) {
+        b.sy = kSwimRiseCap;
       } else if (b.sy > 0) {
         b.airborne = 1;
       }
@@ -214,10 +199,10 @@ class Sim {
   void move_and_bound() {
     if (b.pipe_state != 0) {
       switch (b.pipe_state) {
-        case 1: case 5: b.y += 2; break;
-        case 2: case 6: b.y -= 2; break;
-        case 3: case 7: b.x += 2; break;
-        default: b.x -= 2; break;
+          case pipes::enter_down: case pipes::leave_down: b.y += pipes::kSpeed; break;
+        case pipes::enter_up: case pipes::leave_up: b.y -= pipes::kSpeed; break;
+        case pipes::enter_right: case pipes::leave_right: b.x += pipes::kSpeed; break;
+        default: b.x -= pipes::kSpeed; break;
       }
     } else {
       b.x += b.drift + b.sx;
@@ -243,11 +228,8 @@ class Sim {
     } else {
       if (left) b.sx -= kWalkStep;
       if (right) b.sx += kWalkStep;
-      int entered = 0;
-      if ((input & kDown) && b.pipe_mask == 3) entered = 1;
-      if ((input & kUp) && b.pipe_mask == 12) entered = 2;
-      if (right && !b.airborne && b.pipe_mask == 48 && b.sy == 0) entered = 3;
-      if (left && !b.airborne && b.pipe_mask == 192 && b.sy == 0) entered = 4;
+      const int entered = pipes::entered_state(b.pipe_mask, input & kDown, input & kUp, right, left,
+                                               !b.airborne && b.sy == 0);
       if (entered) {
         b.pipe_state = entered;
         ++b.pipe_timer;
@@ -263,13 +245,13 @@ class Sim {
         if (b.sx >= 0) b.sx = 0;
       }
     }
-    const float relief = std::min(std::fabs(b.sx), kReliefCap);
+    const float relief = std::min(std::fabs(b.sx), kReliefMax);
     if (jump && !b.airborne && b.jump_held == 0 && b.pipe_state == 0) {
       b.airborne = 1;
       b.sy = kJumpSpeed;
     }
     b.jump_held = jump ? 1 : 0;
-    if (b.pipe_state == 0) b.sy += (jump ? kGravityHeld : kGravityReleased) - relief;
+    if (b.pipe_state == 0) b.sy += kGravity[0][0][jump ? 1 : 0] - relief;
     vertical_limits();
     b.sx = std::clamp(b.sx, -kRunCap, kRunCap);
     move_and_bound();
@@ -279,9 +261,9 @@ class Sim {
     if (b.pipe_state != 0)
       ++b.pipe_timer;
     else
-      b.sx += kDemoStep;
+      b.sx += kDemoRunStep;
     pipe_warp_and_exit();
-    const float relief = std::min(std::fabs(b.sx), kReliefCap);
+    const float relief = std::min(std::fabs(b.sx), kReliefMax);
     b.sy += kDemoGravity - relief;
     vertical_limits();
     b.sx = std::clamp(b.sx, -kDemoRunCap, kDemoRunCap);
@@ -295,19 +277,14 @@ class Sim {
     for (int r = std::max(r0 - 1, 0); r < std::min(r0 + 5, stage_.height()); ++r)
       for (int c = std::max(c0 - 1, 0); c < std::min(c0 + 5, stage_.width()); ++c) {
         const std::uint8_t t = stage_.terrain(c, r);
-        if (t < 106 || t > 111) continue;
+        if (t < tile::kStarBlockFirst || t > tile::kStarBlockLast) continue;
         const int cell = r * stage_.width() + c;
         int kind = t <= 108 ? 1 : 3;
         for (const auto& [at, k] : block_kinds_)
           if (at == cell) kind = k;
         const float X = static_cast<float>(c * kCell), Y = static_cast<float>(r * kCell);
-        if (X - 28 < b.x && b.x < X + 28 && Y - 68 < b.y && b.y < Y - 56 && b.sy > 0) {
-          b.sy = 0;
-          b.airborne = 0;
-          b.y = Y - 64;
-          stood = true;
-        }
-        if (X - 28 < b.x && b.x < X + 28 && Y + 16 < b.y && b.y < Y + 28 && b.sy < 0) {
+        if (boxes::land_on(body(), X, Y, boxes::kStarBlockHalfWidth)) stood = true;
+        if (boxes::star_block_bump(X, Y, b.x, b.y, b.sy)) {
           bumped = true;
           if (kind != 2) {
             kind = 2;
@@ -315,62 +292,28 @@ class Sim {
           }
         }
         if (kind == 1 || kind == 2) {
-          if (X - 32 < b.x && b.x < X + 8 && Y - 56 < b.y && b.y < Y + 16) {
-            b.sx = 0;
-            b.x = X - 32;
-          }
-          if (X - 8 < b.x && b.x < X + 32 && Y - 56 < b.y && b.y < Y + 16) {
-            b.sx = 0;
-            b.x = X + 32;
-          }
+          boxes::stop_at_left_side(body(), X, Y, false);
+          boxes::stop_at_right_side(body(), X, Y, false);
         }
       }
     if (bumped) {
-      b.sy = 0.3f;
+      b.sy = boxes::kHeadBounce;
       b.airborne = 1;
     }
   }
 
   // The standard box tests of the terrain collision.
+  boxes::Body body() { return {b.x, b.y, b.sx, b.sy, b.airborne, b.drift}; }
   bool land(float X, float Y, float n) {
-    if (X - n < b.x && b.x < X + n && Y - 68 < b.y && b.y < Y - 56 && b.sy > 0) {
-      b.sy = 0;
-      b.airborne = 0;
-      b.y = Y - 64;
-      stood = true;
-      return true;
-    }
-    return false;
+    const bool landed = boxes::land_on(body(), X, Y, n);
+    stood = stood || landed;
+    return landed;
   }
-  bool head(float X, float Y, float bounce = 0.3f) {
-    if (X - 26 < b.x && b.x < X + 26 && Y + 16 < b.y && b.y < Y + 28 && b.sy < 0) {
-      b.sy = bounce;
-      b.airborne = 1;
-      b.y = Y + 28;
-      return true;
-    }
-    return false;
-  }
-  bool wall_l(float X, float Y) {
-    if (X - 32 < b.x && b.x < X + 8 && Y - 56 < b.y && b.y < Y + 16) {
-      b.sx = 0;
-      b.drift = 0;
-      b.x = X - 32;
-      return true;
-    }
-    return false;
-  }
-  bool wall_r(float X, float Y) {
-    if (X - 8 < b.x && b.x < X + 32 && Y - 56 < b.y && b.y < Y + 16) {
-      b.sx = 0;
-      b.drift = 0;
-      b.x = X + 32;
-      return true;
-    }
-    return false;
-  }
+  bool head(float X, float Y, float bounce = boxes::kHeadBounce) { return boxes::stop_head(body(), X, Y, bounce); }
+  bool wall_l(float X, float Y) { return boxes::stop_at_left_side(body(), X, Y); }
+  bool wall_r(float X, float Y) { return boxes::stop_at_right_side(body(), X, Y); }
   void low_ceiling(float X, float Y) {
-    if (X - 30 < b.x && b.x < X + 30 && Y + 28 < b.y && b.y < Y + 36) b.jump_held = 2;
+    if (boxes::low_ceiling(X, Y, b.x, b.y)) b.jump_held = 2;
   }
   void solid(float X, float Y, float n) {
     land(X, Y, n);
@@ -380,78 +323,75 @@ class Sim {
   }
   // Damaging tiles hurt on contact and let the player through.
   void contacts(float X, float Y, float top_low, float top_high) {
-    const bool top = X - 28 < b.x && b.x < X + 28 && Y - top_low < b.y && b.y < Y - top_high && b.sy > 0;
-    const bool bottom = X - 26 < b.x && b.x < X + 26 && Y + 16 < b.y && b.y < Y + 28 && b.sy < 0;
-    const bool side = X - 32 < b.x && b.x < X + 32 && Y - 56 < b.y && b.y < Y + 16;
-    if (top || bottom || side) hurt = true;
+    if (boxes::damaging_top(X, Y, top_low, top_high, b.x, b.y, b.sy) || boxes::head_hit(X, Y, b.x, b.y, b.sy) ||
+        boxes::wall_left(X, Y, b.x, b.y) || boxes::wall_right(X, Y, b.x, b.y))
+      hurt = true;
   }
 
   void terrain_cell(int c, int r) {
     const std::uint8_t t = tile(c, r);
-    const TerrainClass cls = terrain_class(t);
-    if (cls == TerrainClass::none || cls == TerrainClass::star_block) return;
+    const TileClass cls = tile_info(t).cls;
+    if (cls == TileClass::empty || cls == TileClass::star_block) return;
     const float X = static_cast<float>(c * kCell), Y = static_cast<float>(r * kCell);
     switch (cls) {
-      case TerrainClass::plain_solid:
-        if (stage_.marker(c, r) == kMarkerPassable) return;
+      case TileClass::plain_solid:
+      case TileClass::breakable:
+        if (stage_.marker(c, r) == marker::kPassable) return;
         if (land(X, Y, 26)) b.landed_on_solid = 1;
         head(X, Y);
         wall_l(X, Y);
         wall_r(X, Y);
         return;
-      case TerrainClass::pipe_solid:
+      case TileClass::pipe:
+      case TileClass::solid:
         solid(X, Y, 28);
         low_ceiling(X, Y);
-        if (t <= 79) pipe_bits(t, X, Y);
+        if (cls == TileClass::pipe) b.pipe_mask += mouth_bit(t, X, Y, b.x, b.y);
         return;
-      case TerrainClass::toggle_block_0:
-      case TerrainClass::toggle_block_1:
-        if ((cls == TerrainClass::toggle_block_0) == (sw.toggle == 0)) solid(X, Y, 28);
+      case TileClass::toggle_block_a:
+      case TileClass::toggle_block_b:
+        if ((cls == TileClass::toggle_block_a) == (sw.toggle == 0)) solid(X, Y, 28);
         return;
-      case TerrainClass::toggle_switch:
+      case TileClass::toggle_switch:
         land(X, Y, 28);
         if (head(X, Y)) sw.toggle ^= 1;
         wall_l(X, Y);
         wall_r(X, Y);
         return;
-      case TerrainClass::conveyor:
-        if (land(X, Y, 28)) {
-          static constexpr float kPush[] = {-1.8f, 1.8f, -3.6f, 3.6f, -7.2f, 7.2f};
-          const float push = kPush[t - 96];
-          b.x += sw.toggle ? -push : push;
-        }
+      case TileClass::conveyor:
+        if (land(X, Y, 28)) b.x += conveyor_push(t, sw.toggle);
         head(X, Y);
         wall_l(X, Y);
         wall_r(X, Y);
         low_ceiling(X, Y);
         return;
-      case TerrainClass::used_block:
+      case TileClass::used_block:
         solid(X, Y, 28);
         low_ceiling(X, Y);
         return;
-      case TerrainClass::landing_only:
+      case TileClass::landing_only:
         land(X, Y, 28);
         return;
-      case TerrainClass::fading_a:
-      case TerrainClass::fading_b:
+      case TileClass::fading_a:
+      case TileClass::fading_b:
         // A search takes the platform to be there; the demo knows the pulse.
         if (stage_.options().title_demo) {
-          const bool shown = cls == TerrainClass::fading_a ? pulse() >= 96 : pulse() < 160;
+          const bool shown = cls == TileClass::fading_a ? pulse() >= 96 : pulse() < 160;
           if (!shown) return;
         }
         land(X, Y, 28);
         return;
-      case TerrainClass::item_block:
+      case TileClass::power_block:
         land(X, Y, 28);
         if (head(X, Y)) {
           if (bumped_) bumped_->insert(t);
-          tile_changes_.emplace_back(r * stage_.width() + c, 104);
+          tile_changes_.emplace_back(r * stage_.width() + c, tile::kUsedBlock);
         }
         wall_l(X, Y);
         wall_r(X, Y);
         return;
-      case TerrainClass::count_switch: {
-        const std::uint8_t bit = static_cast<std::uint8_t>(1u << (t - 112));
+      case TileClass::count_switch: {
+        const std::uint8_t bit = static_cast<std::uint8_t>(1u << (t - tile::kCountSwitchFirst));
         if (sw.groups & bit) return;
         if (land(X, Y, 28)) sw.groups |= bit;
         head(X, Y);
@@ -459,50 +399,32 @@ class Sim {
         wall_r(X, Y);
         return;
       }
-      case TerrainClass::timed_block:
-        if (sw.groups & (1u << (t - 115))) solid(X, Y, 28);
+      case TileClass::timed_block:
+        if (sw.groups & (1u << (t - tile::kTimedBlockFirst))) solid(X, Y, 28);
         return;
-      case TerrainClass::star_switch:
+      case TileClass::star_switch:
         if (sw.star_switch) return;
         if (land(X, Y, 28)) sw.star_switch = 1;
         head(X, Y);
         wall_l(X, Y);
         wall_r(X, Y);
         return;
-      case TerrainClass::spikes_low:
-        contacts(X, Y, 60, 52);
+      case TileClass::damaging:
+        if (t <= 7) {
+          contacts(X, Y, 60, 52);
+        } else {
+          contacts(X, Y, 68, 56);
+        }
         return;
-      case TerrainClass::spikes:
-        contacts(X, Y, 68, 56);
-        return;
-      case TerrainClass::poison:
-      case TerrainClass::splash:
+      case TileClass::poison:
+      case TileClass::splash:
         if (land(X, Y, 28) | head(X, Y, 0.0f) | wall_l(X, Y) | wall_r(X, Y)) hurt = true;
         return;
-      case TerrainClass::water:
-        if (X - 32 < b.x && b.x < X + 32 && Y - 32 < b.y && b.y < Y + 32) b.in_water = 1;
+      case TileClass::water:
+        if (boxes::in_water(X, Y, b.x, b.y)) b.in_water = 1;
         return;
       default:
         return;
-    }
-  }
-
-  void pipe_bits(std::uint8_t t, float X, float Y) {
-    if (X - 24 < b.x && b.x < X + 24 && Y - 68 < b.y && b.y < Y - 56) {
-      if (t == 72) b.pipe_mask += 1;
-      if (t == 73) b.pipe_mask += 2;
-    }
-    if (X - 24 < b.x && b.x < X + 24 && Y + 24 < b.y && b.y < Y + 36) {
-      if (t == 74) b.pipe_mask += 4;
-      if (t == 75) b.pipe_mask += 8;
-    }
-    if (X - 36 < b.x && b.x < X - 24 && Y - 56 < b.y && b.y < Y + 32) {
-      if (t == 76) b.pipe_mask += 16;
-      if (t == 77) b.pipe_mask += 32;
-    }
-    if (X + 24 < b.x && b.x < X + 36 && Y - 56 < b.y && b.y < Y + 32) {
-      if (t == 78) b.pipe_mask += 64;
-      if (t == 79) b.pipe_mask += 128;
     }
   }
 
@@ -510,10 +432,10 @@ class Sim {
     const std::uint8_t m = stage_.marker(c, r);
     if (m == 0) return;
     const float X = static_cast<float>(c * kCell), Y = static_cast<float>(r * kCell);
-    if (m >= kMarkerFirstWarpEntry && m < kMarkerFirstWarpEntry + 8) {
-      if (X - 32 < b.x && b.x < X + 32 && Y - 64 < b.y && b.y < Y + 32) b.warp = m - kMarkerFirstWarpEntry;
-    } else if (m == kMarkerSpring) {
-      if (X - 24 < b.x && b.x < X + 24 && Y - 36 < b.y && b.y < Y - 30 && b.landed_on_solid && b.sy <= 0.0005f) {
+    if (m >= marker::kWarpEntryFirst && m < marker::kWarpEntryFirst + 8) {
+      if (boxes::at_warp_entry(X, Y, b.x, b.y)) b.warp = m - marker::kWarpEntryFirst;
+    } else if (m == marker::kSpring) {
+      if (boxes::on_spring(X, Y, b.x, b.y, b.landed_on_solid, b.sy)) {
         b.airborne = 1;
         b.sy = kSpringSpeed;
         b.jump_held = 1;

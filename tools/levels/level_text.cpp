@@ -8,7 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "level_codes.h"
+#include "rules/capacities.h"
+#include "rules/map_codes.h"
 #include "platform/file_reading.h"
 
 namespace petrica::levels {
@@ -24,16 +25,6 @@ bool is_legend_key(char c) { return c > ' ' && c <= '~' && c != '#'; }
 namespace {
 
 constexpr std::size_t kMaxErrors = 50;
-
-// Capacities of the game's tables, checked so that a map never holds more of
-// a thing than the game keeps.
-constexpr int kItemBlockCapacity = 64;     // power-item blocks 92..95 (one power item each)
-constexpr int kStarBlockCapacity = 64;     // star blocks 106..111
-constexpr int kBurstStarCapacity = 1024;   // stars released by all star blocks of a stage
-constexpr int kLiftCapacity = 64;
-constexpr int kMarkerCapacity = 1024;      // direction, speed and stop markers
-constexpr int kEnemyCapacity = 4096;       // per enemy kind
-constexpr int kPickupCapacity = 32768;     // stars, switch stars, hearts (each)
 
 constexpr std::array<std::string_view, 3> kLayerNames = {"terrain", "objects", "markers"};
 
@@ -373,15 +364,16 @@ class StageChecker {
         const std::uint8_t o = map_.at(FmfLayer::objects, x, y);
         const std::uint8_t m = map_.at(FmfLayer::markers, x, y);
         const std::string cell = "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-        if (t >= 92 && t <= 95 && ++item_blocks == kItemBlockCapacity + 1)
-          report_(y, "more than " + std::to_string(kItemBlockCapacity) + " power-item blocks (92..95)");
+        // Each power-item block releases one power item.
+        if (t >= 92 && t <= 95 && ++item_blocks == kPowerItemCapacity + 1)
+          report_(y, "more than " + std::to_string(kPowerItemCapacity) + " power-item blocks (92..95)");
         if (t >= 106 && t <= 111) {
           static constexpr int kAmounts[] = {6, 20, 40, 6, 20, 40};
           burst_stars += kAmounts[t - 106];
-          if (++star_blocks == kStarBlockCapacity + 1)
-            report_(y, "more than " + std::to_string(kStarBlockCapacity) + " star blocks (106..111)");
+          if (++star_blocks == kItemBlockCapacity + 1)
+            report_(y, "more than " + std::to_string(kItemBlockCapacity) + " star blocks (106..111)");
         }
-        if (o == kObjectPlayerStart) {
+        if (o == object::kPlayerStart) {
           if (player) {
             report_(y, "second player start at " + cell + "; the first is at (" + std::to_string(player->x) +
                            ", " + std::to_string(player->y) + ")");
@@ -389,13 +381,13 @@ class StageChecker {
             player = Position{x, y};
             if (y == 0) report_(y, "player start in the top row: the body would stand above the map");
           }
-        } else if (o == kObjectGoal) {
+        } else if (o == object::kGoal) {
           if (goal)
             report_(y, "second goal flag at " + cell + "; the game would keep only the last one");
           else
             goal = Position{x, y};
-        } else if (o >= kObjectFirstBoss && o <= kObjectLastBoss) {
-          auto& b = bosses[o - kObjectFirstBoss];
+        } else if (o >= object::kBossFirst && o <= object::kBossLast) {
+          auto& b = bosses[o - object::kBossFirst];
           if (b)
             report_(y, "second " + *code_name(FmfLayer::objects, o) + " at " + cell + "; the game has one of each boss");
           else
@@ -403,7 +395,7 @@ class StageChecker {
         } else if (o >= 1 && o <= 8) {
           if (++enemies[o] == kEnemyCapacity + 1)
             report_(y, "more than " + std::to_string(kEnemyCapacity) + " of " + *code_name(FmfLayer::objects, o));
-        } else if (o >= kObjectFirstLift && o <= kObjectLastLift) {
+        } else if (o >= object::kLiftFirst && o <= object::kLiftLast) {
           if (++lifts == kLiftCapacity + 1) report_(y, "more than " + std::to_string(kLiftCapacity) + " lifts");
         } else if (o >= 22 && o <= 24) {
           if (++pickups[o - 22] == kPickupCapacity + 1)

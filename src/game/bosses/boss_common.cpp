@@ -2,20 +2,19 @@
 
 #include <cmath>
 
-#include "render/screen_position.h"
+#include "game/screen_position.h"
+#include "game/sounds.h"
+#include "rules/contact_boxes.h"
 
 namespace petrica {
 namespace {
-constexpr float kWakeCentre = 48;  // px from the boss's x, y to the point the wake test measures from
 constexpr int kFlashBlend = 127;
 }  // namespace
 
-bool boss_running(const Game& game) { return game.flow.paused == 0 && game.flow.game_over_state == 0; }
-
 bool boss_wakes(const Game& game, float x, float y, float w, float h) {
-  if (!boss_running(game)) return false;
+  if (!time_runs(game)) return false;
   const Player& p = game.player;
-  return std::fabs(p.x - x - kWakeCentre) < w && std::fabs(p.y - y - kWakeCentre) < h;
+  return boxes::boss_wakes(x, y, w, h, p.x, p.y);
 }
 
 void start_boss_music(Game& game) {
@@ -41,7 +40,7 @@ int take_fireballs(Game& game, float x1, float x2, float y1, float y2) {
 }
 
 void count_down_flash(Game& game, int& flash, int& flash_timer) {
-  if (flash != 1 || !boss_running(game)) return;
+  if (flash != 1 || !time_runs(game)) return;
   if (--flash_timer <= 0) {
     flash_timer = 0;
     flash = 0;

@@ -2,13 +2,11 @@
 // flash and drawing at a world position.
 #pragma once
 
-#include "app/game.h"
+#include "game/game.h"
+#include "game/gates.h"
 
 namespace petrica {
 
-// Bosses move and count while neither paused nor over (a cleared stage does
-// not stop them unless a boss says so).
-bool boss_running(const Game& game);
 
 // The wake test: the player within w across and h up or down of the point
 // (x + 48, y + 48), tested only while running.

@@ -2,7 +2,9 @@
 // from edge to edge; five hops and double speed in its second pattern.
 #include <cmath>
 
-#include "app/game.h"
+#include "game/game.h"
+#include "game/gates.h"
+#include "rules/contact_boxes.h"
 #include "game/bosses/boss_common.h"
 #include "game/bosses/bosses.h"
 #include "game/enemies/enemies.h"
@@ -22,8 +24,7 @@ constexpr int kSecondChargeLeft = 18;
 constexpr int kSecondChargeRight = 19;
 constexpr int kDying = 20;
 
-constexpr float kWakeAcross = 160;  // px
-constexpr float kWakeUpDown = 480;  // px
+constexpr boxes::WakeRange kWake = boxes::kBossWake[2];
 constexpr float kHopSpeed = -12;    // px per frame
 constexpr float kHopGravity = 0.75f;  // px per frame per frame, in a hop
 constexpr float kGravity = 0.05f;     // px per frame per frame, always
@@ -53,7 +54,7 @@ void step_mode(Game& game, BoarBoss& b) {
   for (;;) {
     const int m = b.mode;
     if (m == kBossDormant) {
-      if (!boss_wakes(game, b.x, b.y, kWakeAcross, kWakeUpDown)) return;
+      if (!boss_wakes(game, b.x, b.y, kWake.across, kWake.up_down)) return;
       start_boss_music(game);
       b.vy = kHopSpeed;
       game.camera.camera_follow = 0;
@@ -124,7 +125,7 @@ void update_giant_boar(Game& game) {
     p.speed_y = kStompBounce;
   }
   if (box_hit(game, b.x - 24, b.x + 184, b.y - 100, b.y + 40) && p.invincible == 0 && b.flash == 0 &&
-      boss_running(game)) {
+      time_runs(game)) {
     enemy_touch(game, TouchEffect::standard);
   }
   count_down_flash(game, b.flash, b.flash_timer);
@@ -137,7 +138,7 @@ void update_giant_boar(Game& game) {
   const int src_x = b.vx < 0 ? 0 : 192;
   const int src_y = b.mode >= kSecondStart ? 128 : 0;
   draw_boss_part(game, b.x, b.y - 64, src_x, src_y, 192, 128, Texture::boss3);
-  if (b.flash == 0 && boss_running(game)) {
+  if (b.flash == 0 && time_runs(game)) {
     b.x += b.vx;
     b.y += b.vy;
   }

@@ -4,17 +4,21 @@
 #include <array>
 #include <cmath>
 
-#include "app/game.h"
+#include "game/game.h"
+#include "game/gates.h"
 #include "game/bosses/boss_common.h"
 #include "game/bosses/bosses.h"
 #include "game/enemies/enemies.h"
+#include "rules/contact_boxes.h"
+#include "rules/hammers.h"
+#include "rules/map_codes.h"
 
 namespace petrica {
 namespace {
 
 enum MoleMode : int { kRising = 0, kSinking = 1, kUp = 2, kKnockedDown = 3 };
 
-constexpr float kWakeRange = 200;  // px across and up or down
+constexpr boxes::WakeRange kWake = boxes::kBossWake[0];
 constexpr int kRiseHeight = 96;    // px out of the ground
 constexpr int kRiseSpeed = 4;      // px per frame
 constexpr int kSinkSpeed = 6;      // px per frame
@@ -23,12 +27,9 @@ constexpr int kStayUp = 120;       // frames counted up before it sinks
 constexpr int kDeepBelow = 4;      // cells below the map where it turns round
 constexpr int kComeUpRight = 448;  // world x for a player in a code-32 zone
 constexpr int kComeUpLeft = 64;    // world x for a player in a code-33 zone
-constexpr int kZoneRight = 32;     // marker codes
-constexpr int kZoneLeft = 33;
+constexpr int kZoneRight = marker::kMoleZone;
+constexpr int kZoneLeft = marker::kMoleZoneLeft;
 
-constexpr float kHammerGravity = 0.3924f;  // px per frame per frame
-constexpr float kHammerLift = 706.32f;     // px: brings a hammer back to the player's height in 60 frames
-constexpr float kHammerFlight = 60;        // frames
 constexpr float kHammerAngle = 20;         // px of travel per radian of spin
 
 constexpr int kStompDamage = 50;
@@ -49,7 +50,7 @@ void throw_hammer(Game& game, MoleBoss& m, float divisor) {
     if (h.active != 0) continue;
     const Player& p = game.player;
     h = {1, static_cast<float>(m.x + 48), static_cast<float>(m.y), (p.x - static_cast<float>(m.x)) / divisor,
-         (p.y - static_cast<float>(m.y) - kHammerLift) / kHammerFlight};
+         hammers::throw_speed_y(p.y, static_cast<float>(m.y))};
     play_boss_throw_sound(game);
     return;
   }
@@ -58,8 +59,7 @@ void throw_hammer(Game& game, MoleBoss& m, float divisor) {
 void attack(Game& game, MoleBoss& m) {
   ++m.attack_timer;
   const Player& p = game.player;
-  if (std::abs(p.x - static_cast<float>(m.x) - 48) < kWakeRange &&
-      std::abs(p.y - static_cast<float>(m.y) - 48) < kWakeRange) {
+  if (boxes::boss_wakes(static_cast<float>(m.x), static_cast<float>(m.y), kWake.across, kWake.up_down, p.x, p.y)) {
     m.mode = kSinking;
   }
   auto volley = [&](const auto& throws) {
@@ -103,7 +103,7 @@ void fly_hammers(Game& game, MoleBoss& m) {
   for (MoleHammer& h : m.hammers) {
     if (h.active != 1) continue;
     h.x += h.vx;
-    h.vy += kHammerGravity;
+    h.vy += hammers::kGravity;
     h.y += h.vy;
     if (box_hit(game, h.x - 24, h.x + 24, h.y - 56, h.y + 24) && game.player.invincible == 0) {
       enemy_touch(game, TouchEffect::standard);
@@ -127,7 +127,7 @@ void stomp_and_touch(Game& game, MoleBoss& m) {
     p.speed_y = kStompBounce;
   }
   if (box_hit_strict(game, x - 16, x + 112, y + 16, y + 96) && p.invincible == 0 && m.flash == 0 &&
-      boss_running(game)) {
+      time_runs(game)) {
     enemy_touch(game, TouchEffect::standard);
   }
 }
@@ -136,11 +136,11 @@ void stomp_and_touch(Game& game, MoleBoss& m) {
 
 void update_giant_mole(Game& game) {
   MoleBoss& m = game.bosses.mole;
-  const bool running = boss_running(game);
+  const bool running = time_runs(game);
 
   switch (m.mode) {
     case kBossDormant:
-      if (boss_wakes(game, static_cast<float>(m.x), static_cast<float>(m.y), kWakeRange, kWakeRange)) {
+      if (boss_wakes(game, static_cast<float>(m.x), static_cast<float>(m.y), kWake.across, kWake.up_down)) {
         start_boss_music(game);
         m.mode = kRising;
         if (running) m.y -= kRiseSpeed;

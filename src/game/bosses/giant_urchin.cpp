@@ -2,7 +2,9 @@
 // fireball hits or a stomp enrage it, and it shoots its eight spines.
 #include <array>
 
-#include "app/game.h"
+#include "game/game.h"
+#include "game/gates.h"
+#include "rules/contact_boxes.h"
 #include "game/bosses/boss_common.h"
 #include "game/bosses/bosses.h"
 #include "game/enemies/enemies.h"
@@ -23,7 +25,7 @@ enum UrchinMode : int {
   kDying = 9,
 };
 
-constexpr float kWakeRange = 160;  // px across and up or down
+constexpr boxes::WakeRange kWake = boxes::kBossWake[1];
 
 // Speeds by pattern, px per frame.
 constexpr float kUpSpeed[2] = {2, 4};
@@ -67,7 +69,7 @@ constexpr std::array<Offset, kUrchinSpines> kVolleySpeed[2] = {
     {{{0, -7}, {3.5f, -3.5f}, {7, 0}, {3.5f, 3.5f}, {0, 7}, {-3.5f, 3.5f}, {-7, 0}, {-3.5f, -3.5f}}},
     {{{0, -10}, {5, -5}, {10, 0}, {5, 5}, {0, 10}, {-5, 5}, {-10, 0}, {-5, -5}}}};
 
-bool stage_live(const Game& game) { return boss_running(game) && game.flow.stage_cleared == 0; }
+bool stage_live(const Game& game) { return time_runs(game) && game.flow.stage_cleared == 0; }
 
 void spines_on_ring(UrchinBoss& u) {
   for (int i = 0; i < kUrchinSpines; ++i) {
@@ -106,7 +108,7 @@ void step_mode(Game& game, UrchinBoss& u) {
     const float sy = u.y + game.camera.offset_y;
     switch (u.mode) {
       case kBossDormant:
-        if (!boss_wakes(game, u.x, u.y, kWakeRange, kWakeRange)) return;
+        if (!boss_wakes(game, u.x, u.y, kWake.across, kWake.up_down)) return;
         start_boss_music(game);
         game.camera.camera_follow = 0;
         u.mode = kUp;
@@ -207,7 +209,7 @@ void step_mode(Game& game, UrchinBoss& u) {
 
 void stomp_and_touch(Game& game, UrchinBoss& u) {
   Player& p = game.player;
-  const bool running = boss_running(game);
+  const bool running = time_runs(game);
   if (box_hit_strict(game, u.x - 8, u.x + 104, u.y - 48, u.y - 40)) {
     if (p.speed_y > 0 && u.flash == 0 && u.mode <= kRight) {
       u.boss_hp -= kStompDamage;
@@ -284,7 +286,7 @@ void update_giant_urchin(Game& game) {
   count_down_flash(game, u.flash, u.flash_timer);
   set_flash_blend(game, u.flash, u.flash_timer);
   draw_body(game, u);
-  if (u.flash == 0 && boss_running(game)) {
+  if (u.flash == 0 && time_runs(game)) {
     u.x += u.vx;
     u.y += u.vy;
   }

@@ -2,7 +2,9 @@
 // stepped away from her casts orbs at the player; only fireballs hurt her.
 #include <cmath>
 
-#include "app/game.h"
+#include "game/game.h"
+#include "game/gates.h"
+#include "rules/contact_boxes.h"
 #include "game/bosses/boss_common.h"
 #include "game/bosses/bosses.h"
 #include "game/enemies/enemies.h"
@@ -12,8 +14,7 @@ namespace {
 
 enum WitchMode : int { kWaiting = 0, kFirstAttack = 1, kSecondAttack = 2, kDying = 3 };
 
-constexpr float kWakeAcross = 128;  // px
-constexpr float kWakeUpDown = 480;  // px
+constexpr boxes::WakeRange kWake = boxes::kBossWake[3];
 constexpr float kKeepAway = 224;    // px: nearer than this she only waits
 constexpr float kBodyHeight = 384;  // px from her top to her y
 constexpr float kSinkSpeed = 2;     // px per frame
@@ -79,8 +80,8 @@ void attack(Game& game, WitchBoss& w) {
 
 void update_super_giant_witch(Game& game) {
   WitchBoss& w = game.bosses.witch;
-  const bool running = boss_running(game);
-  if (w.mode == kBossDormant && boss_wakes(game, w.x, w.y, kWakeAcross, kWakeUpDown)) {
+  const bool running = time_runs(game);
+  if (w.mode == kBossDormant && boss_wakes(game, w.x, w.y, kWake.across, kWake.up_down)) {
     start_boss_music(game);
     w.mode = kWaiting;
     w.attack_timer = 0;

@@ -54,7 +54,7 @@ bool bolt_meets_terrain(const Game& game, const Bolt& b) {
 void fly_bolts(Game& game, BurstFloater& e, BoltSlots& bolts) {
   for (Bolt& b : bolts) {
     if (b.active != 1) continue;
-    if (world_running(game)) {
+    if (world_runs(game)) {
       b.x += b.vx;
       b.y += b.vy;
     }
@@ -77,7 +77,7 @@ void fly_bolts(Game& game, BurstFloater& e, BoltSlots& bolts) {
 }
 
 void update_one(Game& game, BurstFloater& e, BoltSlots& bolts) {
-  const bool running = world_running(game);
+  const bool running = world_runs(game);
   if (running) {
     e.vx = static_cast<float>(kSweep * std::sin(static_cast<double>(e.phase)));
     e.x += e.vx;

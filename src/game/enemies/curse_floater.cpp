@@ -15,7 +15,7 @@ constexpr float kPhaseStep = 0.05f; // radians per running frame
 constexpr int kSize = 64;           // px
 
 void update_one(Game& game, CurseFloater& e) {
-  if (world_running(game)) {
+  if (world_runs(game)) {
     e.vx = static_cast<float>(kSweep * std::sin(static_cast<double>(e.phase)));
     e.x += e.vx;
     e.vy = static_cast<float>(kBob * std::sin(kBobRate * static_cast<double>(e.phase)));

@@ -9,8 +9,6 @@ struct Game;
 // Moves, tests and draws every enemy of the eight tables, kind after kind.
 void update_enemies(Game& game);
 
-// Play is live: not paused, not cleared, not over.
-bool world_running(const Game& game);
 // The player's top-left corner inside x1..x2, y1..y2 (inclusive).
 bool box_hit(const Game& game, float x1, float x2, float y1, float y2);
 // The same with strict comparisons.

@@ -1,14 +1,10 @@
-#include "app/game.h"
+#include "game/game.h"
+#include "game/sounds.h"
 #include "game/enemies/enemies.h"
 #include "game/enemies/enemy_steps.h"
 #include "game/player.h"
 
 namespace petrica {
-
-bool world_running(const Game& game) {
-  const GameFlow& f = game.flow;
-  return f.play_state == 1 && f.paused == 0 && f.stage_cleared == 0 && f.game_over_state == 0;
-}
 
 bool box_hit(const Game& game, float x1, float x2, float y1, float y2) {
   const Player& p = game.player;
@@ -18,10 +14,6 @@ bool box_hit(const Game& game, float x1, float x2, float y1, float y2) {
 bool box_hit_strict(const Game& game, float x1, float x2, float y1, float y2) {
   const Player& p = game.player;
   return x1 < p.x && p.x < x2 && y1 < p.y && p.y < y2;
-}
-
-bool standard_gate(const Game& game) {
-  return game.player.invincible == 0 && game.flow.paused == 0 && game.flow.game_over_state == 0;
 }
 
 void enemy_touch(Game& game, TouchEffect effect) {

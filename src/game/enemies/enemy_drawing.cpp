@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "game/enemies/enemy_steps.h"
-#include "render/screen_position.h"
+#include "game/screen_position.h"
 
 namespace petrica {
 

@@ -2,8 +2,9 @@
 // contact gate, the terrain scan and drawing.
 #pragma once
 
-#include "app/game.h"
-#include "assets/asset_catalogue.h"
+#include "game/game.h"
+#include "game/gates.h"
+#include "game/sounds.h"
 
 namespace petrica {
 
@@ -16,8 +17,6 @@ void update_curse_floaters(Game& game);
 void update_leapers(Game& game);
 void update_burst_floaters(Game& game);
 
-// The gate of most contacts: not immune, not paused, not over.
-bool standard_gate(const Game& game);
 
 // Calls f(c, r) for each enemy-solid cell of the 2x2 block whose top-left
 // cell is (col, row), rows first; cells outside the map are skipped.

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/enemies/marker_index.h"
+#include "rules/capacities.h"
 
 namespace petrica {
 
@@ -20,7 +21,6 @@ enum class EnemyKind : int {
 };
 
 inline constexpr int kEnemyKinds = 8;
-inline constexpr int kEnemyCapacity = 4096;  // records per kind
 inline constexpr int kEnemyStartSpeed = 2;   // px per frame
 
 // Where a marker-guided enemy is heading.

@@ -1,5 +1,5 @@
 #include "game/enemies/enemy_steps.h"
-#include "stage/tile_catalogue.h"
+#include "rules/tile_catalogue.h"
 
 namespace petrica {
 

@@ -5,7 +5,8 @@
 
 #include "game/enemies/enemies.h"
 #include "game/enemies/enemy_steps.h"
-#include "render/screen_position.h"
+#include "game/screen_position.h"
+#include "rules/hammers.h"
 
 namespace petrica {
 namespace {
@@ -13,9 +14,7 @@ namespace {
 constexpr float kRange = 250;          // px in either axis
 constexpr int kThrowAfter = 75;        // running frames counted before a throw
 constexpr float kFlightFrames = 30;    // frames for a hammer to pass over the player
-constexpr float kArcLift = 706.32f;    // px: gravity * 60 * 60 / 2
-constexpr float kArcFrames = 60;       // frames for a hammer to come back down
-constexpr float kGravity = 0.3924f;    // px per frame per frame
+constexpr float kGravity = hammers::kGravity;
 constexpr float kBurnReach = 28;       // px
 constexpr float kStompSpeed = 0.5f;    // px per frame downwards that squashes it
 constexpr float kHurtBelowSpeed = 0.4f;  // px per frame downwards under which it hurts
@@ -35,7 +34,7 @@ void throw_hammer(Game& game, HammerThrower& e, HammerSlots& hammers) {
       const Player& p = game.player;
       const float x = static_cast<float>(e.x);
       const float y = static_cast<float>(e.y);
-      h = {1, x, y, (p.x - x) / kFlightFrames, (p.y - y - kArcLift) / kArcFrames};
+      h = {1, x, y, (p.x - x) / kFlightFrames, hammers::throw_speed_y(p.y, y)};
       e.throw_timer = 0;
     }
     return;
@@ -46,12 +45,12 @@ void fly_hammers(Game& game, HammerSlots& hammers) {
   const float bottom = static_cast<float>(kSize * game.map.height);
   for (Hammer& h : hammers) {
     if (h.active != 1) continue;
-    if (world_running(game)) {
+    if (world_runs(game)) {
       h.vy += kGravity;
       h.x += h.vx;
       h.y += h.vy;
     }
-    if (standard_gate(game) && box_hit(game, h.x - 24, h.x + 24, h.y - 56, h.y + 24)) {
+    if (player_touchable(game) && box_hit(game, h.x - 24, h.x + 24, h.y - 56, h.y + 24)) {
       enemy_touch(game, TouchEffect::standard);
     }
     if (h.y > bottom) {
@@ -100,7 +99,7 @@ void draw_hammers(Game& game, const HammerSlots& hammers) {
 }
 
 void update_active(Game& game, HammerThrower& e, HammerSlots& hammers) {
-  if (world_running(game)) ++e.throw_timer;
+  if (world_runs(game)) ++e.throw_timer;
   if (std::fabs(game.player.x - static_cast<float>(e.x)) > kRange ||
       std::fabs(game.player.y - static_cast<float>(e.y)) > kRange) {
     e.throw_timer = 0;
@@ -116,7 +115,7 @@ void update_active(Game& game, HammerThrower& e, HammerSlots& hammers) {
 
 void update_defeated(Game& game, HammerThrower& e) {
   const int picture = e.state == thrower_burnt ? picture_burnt : picture_stomped;
-  if (world_running(game) && --e.state_timer < 0) {
+  if (world_runs(game) && --e.state_timer < 0) {
     e.state_timer = 0;
     e.state = thrower_gone;
   }

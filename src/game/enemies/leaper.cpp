@@ -41,13 +41,13 @@ void update_one(Game& game, Leaper& e) {
   if (e.state == leaper_resting) {
     e.vy = 0;
     e.vx = 0;
-    if (world_running(game) && --e.rest_timer <= 0) e.state = leaper_rising;
+    if (world_runs(game) && --e.rest_timer <= 0) e.state = leaper_rising;
   }
   // Resting out of sight, it still hurts at its spot.
-  if (standard_gate(game) && box_hit_strict(game, e.x - 26, e.x + 26, e.y - 58, e.y + 26)) {
+  if (player_touchable(game) && box_hit_strict(game, e.x - 26, e.x + 26, e.y - 58, e.y + 26)) {
     enemy_touch(game, TouchEffect::standard);
   }
-  if (world_running(game)) {
+  if (world_runs(game)) {
     e.x += e.vx;
     e.y += e.vy;
   }

@@ -49,7 +49,7 @@ void velocity_from_direction(Record& e) {
 
 template <typename Record>
 void move(const Game& game, Record& e) {
-  if (!world_running(game)) return;
+  if (!world_runs(game)) return;
   e.x += e.vx;
   e.y += e.vy;
 }
@@ -120,14 +120,14 @@ void update_burnable(Game& game, BurnablePatroller& e) {
     if (e.state == burnable_active) velocity_from_direction(e);
     move(game, e);
     // Just knocked away, it still hurts in this frame.
-    if (standard_gate(game) && touches(game, e.x, e.y)) enemy_touch(game, TouchEffect::standard);
+    if (player_touchable(game) && touches(game, e.x, e.y)) enemy_touch(game, TouchEffect::standard);
     animate(e);
     game.platform.set_draw_bright(255, 255, 255);
     draw(game, e, Texture::enemy4, fish_mirrored(game, e));
   }
   if (e.state == knocked_right || e.state == knocked_left) {
     // Quirk: in the frame it is hit it moves twice and is drawn twice.
-    if (world_running(game)) {
+    if (world_runs(game)) {
       e.x += e.vx;
       e.y += e.vy;
       if (outside_map(game, e)) e.state = burnable_gone;
@@ -142,7 +142,7 @@ void update_burnable(Game& game, BurnablePatroller& e) {
 }  // namespace
 
 void update_patrollers(Game& game) {
-  update_guided(game, game.enemies.patrollers, Texture::enemy1, standard_gate, TouchEffect::standard);
+  update_guided(game, game.enemies.patrollers, Texture::enemy1, player_touchable, TouchEffect::standard);
 }
 
 void update_binders(Game& game) {

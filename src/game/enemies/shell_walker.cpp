@@ -64,7 +64,7 @@ void meet_terrain(Game& game, ShellWalker& e) {
       e.x = cx + kSize;
     }
   });
-  if (!world_running(game)) return;
+  if (!world_runs(game)) return;
   if (e.state != shell_resting) e.x += e.vx;
   e.y += e.vy;
 }

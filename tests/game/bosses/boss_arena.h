@@ -40,7 +40,7 @@ struct Arena : Scenario {
   void boss_frame() {
     p.clear_screen();
     update_bosses(g);
-    draw_hud(g);
+    update_and_draw_hud(g);
   }
   void boss_frames(int n) {
     for (int i = 0; i < n; ++i) boss_frame();

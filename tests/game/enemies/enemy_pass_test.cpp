@@ -1,7 +1,8 @@
 // The enemy pass as a whole: placement values, pause, order and drawing.
 #include <gtest/gtest.h>
 
-#include "app/game.h"
+#include "game/game.h"
+#include "game/load_stage.h"
 #include "game/enemies/enemy_stage.h"
 #include "game/enemies/enemy_tables.h"
 

@@ -3,30 +3,19 @@
 // markers and warp exits from the marker layer. Each scan runs row by row,
 // left to right, so records are numbered in that order. Objects beyond a
 // table's capacity are ignored.
-#include "app/game.h"
+#include "game/game.h"
+#include "game/load_stage.h"
 #include "game/bosses/bosses.h"
 #include "game/camera.h"
 #include "stage/stage.h"
-#include "stage/tile_catalogue.h"
+#include "rules/contact_boxes.h"
+#include "rules/map_codes.h"
+#include "rules/tile_catalogue.h"
 
 namespace petrica {
 namespace {
 
-namespace object {
-constexpr int kEnemyFirst = 1;
-constexpr int kEnemyLast = 8;
-constexpr int kBossFirst = 9;
-constexpr int kBossLast = 12;
-constexpr int kLiftFirst = 17;
-constexpr int kLiftLast = 20;
-constexpr int kGoal = 21;
-constexpr int kStar = 22;
-constexpr int kSwitchStar = 23;
-constexpr int kHeart = 24;
-constexpr int kPlayerStart = 31;
-}  // namespace object
-
-constexpr int kGoalAboveCell = 288;   // px from the flag picture's top to the cell's top
+using boxes::kGoalAboveCell;
 constexpr int kStarInset = 8;         // px: a 16x16 star centred in its cell
 
 // Calls f(code, column, row) for every byte of one layer of map_raw.

@@ -1,4 +1,4 @@
-#include "stage/tile_catalogue.h"
+#include "rules/tile_catalogue.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/game.h"
+#include "game/game.h"
 
 namespace petrica {
 

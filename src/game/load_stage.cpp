@@ -1,5 +1,7 @@
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "game/load_stage.h"
+
+#include "game/game.h"
+#include "platform/game_exit.h"
 #include "stage/stage.h"
 
 namespace petrica {

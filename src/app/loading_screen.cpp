@@ -1,7 +1,10 @@
 // The loading screen: every load is issued at once, then a progress bar runs
 // until nothing is pending. A file that fails ends the game at once.
-#include "app/game.h"
-#include "app/game_exit.h"
+#include "app/loading_screen.h"
+
+#include "app/frame_clock.h"
+#include "game/game.h"
+#include "platform/game_exit.h"
 #include "assets/asset_catalogue.h"
 #include "render/text.h"
 
@@ -47,8 +50,8 @@ void run_loading(Game& game) {
   Platform& p = game.platform;
   game.harness.loop = "loading";
   p.set_async_loading(true);
-  load_textures(game);
-  load_sounds(game);
+  load_textures(p, game.assets);
+  load_sounds(p, game.assets);
   p.set_async_loading(false);
   game.loading.loads_total = p.pending_loads();
   game.loading.load_ratio = 0;
@@ -61,7 +64,7 @@ void run_loading(Game& game) {
     if (p.pending_loads() == 0) check_load_states(game);
   }
   game.assets.hammer_sound_2 = p.duplicate_sound(game.assets.snd(Sound::hammer), kHammerVoices);
-  set_music_volume(game);
+  set_music_volume(p, game.assets);
   game.assets.boss4_cutout = p.derive_image(game.assets.tex(Texture::boss4), 416, 0, 96, 96);
 }
 

@@ -82,31 +82,19 @@ const TileInfo& tile_info(uint8_t code);
 inline int tile_sheet_x(int code) { return (code % kTileSheetColumns) * kTileSize; }
 inline int tile_sheet_y(int code) { return (code / kTileSheetColumns) * kTileSize; }
 
+// How far a conveyor (96..101) carries a player standing on it this frame:
+// even codes run left while toggle_state is 0, odd ones right; the pairs
+// run at 1.8, 3.6 and 7.2 px per frame.
+inline float conveyor_push(uint8_t code, int toggle_state) {
+  static constexpr float kPush[] = {1.8f, 3.6f, 7.2f};
+  const float push = kPush[(code - 96) / 2];
+  const bool leftward = (code % 2 == 0) == (toggle_state == 0);
+  return leftward ? -push : push;
+}
+
 // Walls for movers other than the player; markers and toggle states aside.
 bool is_enemy_wall(uint8_t code);
 bool is_pickup_wall(uint8_t code);
 bool is_fireball_wall(uint8_t code);
-
-// Marker codes of layer 2.
-namespace marker {
-inline constexpr uint8_t kLeft = 1;
-inline constexpr uint8_t kDown = 4;
-inline constexpr uint8_t kPassable = 5;
-inline constexpr uint8_t kZoneBackgroundFirst = 6;
-inline constexpr uint8_t kZoneBackgroundLast = 15;
-inline constexpr uint8_t kWarpEntryFirst = 16;
-inline constexpr uint8_t kWarpEntryLast = 23;
-inline constexpr uint8_t kWarpExitFirst = 24;
-inline constexpr uint8_t kWarpExitLast = 31;
-inline constexpr uint8_t kMoleZone = 32;
-inline constexpr uint8_t kCountdownFirst = 33;
-inline constexpr uint8_t kCountdownLast = 63;
-inline constexpr uint8_t kSpeedFirst = 64;
-inline constexpr uint8_t kSpeedLast = 69;
-inline constexpr uint8_t kWindOff = 70;
-inline constexpr uint8_t kWindOn = 71;
-inline constexpr uint8_t kStop = 72;
-inline constexpr uint8_t kSpring = 73;
-}  // namespace marker
 
 }  // namespace petrica

@@ -1,9 +1,10 @@
-#include "level_codes.h"
+// Names of the object and marker codes as the level texts write them.
+#include "rules/map_codes.h"
 
 #include <array>
 #include <utility>
 
-namespace petrica::levels {
+namespace petrica {
 namespace {
 
 struct NamedCode {
@@ -59,13 +60,13 @@ std::optional<int> parse_small_number(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> code_name(FmfLayer layer, std::uint8_t code) {
-  if (layer == FmfLayer::objects) {
+std::optional<std::string> code_name(MapLayer layer, std::uint8_t code) {
+  if (layer == MapLayer::objects) {
     for (const auto& n : kObjectNames)
       if (n.code == code) return std::string(n.name);
     return std::nullopt;
   }
-  if (layer != FmfLayer::markers) return std::nullopt;
+  if (layer != MapLayer::markers) return std::nullopt;
   // Code 33 is both the shortest countdown and the mole's second zone; it
   // is named as the countdown, and "mole_rises_left" still reads back as 33.
   for (const auto& f : kMarkerFamilies)
@@ -76,13 +77,13 @@ std::optional<std::string> code_name(FmfLayer layer, std::uint8_t code) {
   return std::nullopt;
 }
 
-std::optional<std::uint8_t> code_by_name(FmfLayer layer, std::string_view name) {
-  if (layer == FmfLayer::objects) {
+std::optional<std::uint8_t> code_by_name(MapLayer layer, std::string_view name) {
+  if (layer == MapLayer::objects) {
     for (const auto& n : kObjectNames)
       if (n.name == name) return n.code;
     return std::nullopt;
   }
-  if (layer != FmfLayer::markers) return std::nullopt;
+  if (layer != MapLayer::markers) return std::nullopt;
   for (const auto& n : kMarkerNames)
     if (n.name == name) return n.code;
   for (const auto& f : kMarkerFamilies) {
@@ -94,41 +95,17 @@ std::optional<std::uint8_t> code_by_name(FmfLayer layer, std::string_view name) 
   return std::nullopt;
 }
 
-bool code_has_meaning(FmfLayer layer, std::uint8_t code) {
+bool code_has_meaning(MapLayer layer, std::uint8_t code) {
   switch (layer) {
-    case FmfLayer::terrain:
+    case MapLayer::terrain:
       return code <= 163 || (code >= 177 && code <= 204) || (code >= 208 && code <= 213) ||
              (code >= 224 && code <= 229);
-    case FmfLayer::objects:
-      return code <= 12 || (code >= 17 && code <= 24) || code == kObjectPlayerStart;
-    case FmfLayer::markers:
-      return code <= kMarkerSpring;
+    case MapLayer::objects:
+      return code <= 12 || (code >= 17 && code <= 24) || code == object::kPlayerStart;
+    case MapLayer::markers:
+      return code <= marker::kSpring;
   }
   return false;
 }
 
-TerrainClass terrain_class(std::uint8_t c) {
-  if (c == 2) return TerrainClass::toggle_block_0;
-  if (c == 3) return TerrainClass::toggle_block_1;
-  if (c >= 4 && c <= 7) return TerrainClass::spikes_low;
-  if (c >= 9 && c <= 11) return TerrainClass::water;
-  if (c >= 13 && c <= 15) return TerrainClass::poison;
-  if (c >= 17 && c <= 19) return TerrainClass::splash;
-  if (c >= 20 && c <= 23) return TerrainClass::spikes;
-  if ((c >= 24 && c <= 71) || (c >= 119 && c <= 121) || (c >= 131 && c <= 163)) return TerrainClass::plain_solid;
-  if (c >= 72 && c <= 91) return TerrainClass::pipe_solid;
-  if (c >= 92 && c <= 95) return TerrainClass::item_block;
-  if (c >= 96 && c <= 101) return TerrainClass::conveyor;
-  if (c == 102 || c == 103) return TerrainClass::toggle_switch;
-  if (c == 104) return TerrainClass::used_block;
-  if (c == 105 || (c >= 122 && c <= 124)) return TerrainClass::landing_only;
-  if (c >= 106 && c <= 111) return TerrainClass::star_block;
-  if (c >= 112 && c <= 114) return TerrainClass::count_switch;
-  if (c >= 115 && c <= 117) return TerrainClass::timed_block;
-  if (c == 118) return TerrainClass::star_switch;
-  if (c >= 125 && c <= 127) return TerrainClass::fading_a;
-  if (c >= 128 && c <= 130) return TerrainClass::fading_b;
-  return TerrainClass::none;
-}
-
-}  // namespace petrica::levels
+}  // namespace petrica

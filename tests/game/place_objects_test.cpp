@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/game.h"
+#include "game/game.h"
+#include "game/load_stage.h"
 #include "support/test_maps.h"
 
 namespace petrica {

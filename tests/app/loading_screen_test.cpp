@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/game.h"
-#include "app/game_exit.h"
-#include "assets/asset_catalogue.h"
+#include "game/game.h"
+#include "platform/game_exit.h"
+#include "app/loading_screen.h"
 #include "support/fake_platform.h"
 
 namespace petrica {

@@ -1,0 +1,130 @@
+// The records of the start-up, the frame loop, the game flow and the menus.
+// Their passes live in app/ and frontend/; the records live here so that the
+// one Game holds every part of a run and the floors below app/ can read them.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input_script.h"
+
+namespace petrica {
+
+// --- the command line (app/command_line.h) ---
+
+struct ScreenshotRequest {
+  int frame = 0;
+  std::string file;
+};
+
+struct CommandLine {
+  std::optional<int> input_mode;  // 0 keyboard, 1 controller
+  std::optional<bool> fullscreen;
+  std::optional<int> difficulty;  // 0..2
+  std::optional<int> stage;       // -1 demo, 0 test stage, 1..20
+  bool headless = false;
+  std::optional<long> frames;
+  std::string input_file;
+  std::string record_file;
+  std::string trace_file;
+  std::vector<ScreenshotRequest> screenshots;
+  bool help = false;
+};
+
+// --- what the command line adds to a run (app/run_harness.h) ---
+
+struct FileCloser {
+  void operator()(std::FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+struct RunHarness {
+  int frame = -1;          // frames presented after loading; -1 while loading
+  long frame_limit = -1;   // end normally after this many frames; -1 never
+  std::vector<ScreenshotRequest> screenshots;
+  FilePtr trace;
+  FilePtr record;
+  HeldInputs last_recorded;
+  bool recorded_any = false;
+  const char* loop = "startup";  // the loop now running, for the trace
+};
+
+// --- the frame clock and the pulse (app/frame_clock.h) ---
+
+struct FrameClock {
+  int frame_in_second = 0;  // 1..60 within the current window of 60 frames
+  int window_start_ms = 0;  // tick at the first frame of the window
+  float measured_fps = 0;   // over the previous window
+};
+
+struct Pulse {
+  int pulse = 0;      // triangle wave 0..255
+  int pulse_dir = 0;  // 0 rising, 1 falling
+};
+
+// --- the game flow (app/game_flow.h) ---
+
+struct GameFlow {
+  int title_demo = 0;       // 1 while the title screen runs its demo
+  int play_state = 0;       // 0 during the intro banner, 1 when play is live
+  int paused = 0;
+  int stage_cleared = 0;    // 1 result picture sliding, 2 in place
+  int game_over_state = 0;  // 1 fading in, 2 held, 3 continue prompt
+  int replay_mode = 0;      // 1 when a cleared stage is replayed: nothing is saved
+};
+
+// --- what is drawn over a running stage (app/stage_overlays.h) ---
+
+struct Overlays {
+  int intro_x = 640;      // horizontal offset of the intro banner
+  int intro_phase = 0;    // 0 sliding in, 1 holding, 2 sliding out
+  int intro_hold = 0;     // frames held
+  int pause_key_held = 0;
+  int result_y = 0;       // y of the sliding result picture, then its hold counter
+  int game_over_timer = 0;
+  int continue_choice = 0;  // 0 "はい", 1 "いいえ"
+  int credits_volume = 160;
+};
+
+// --- the staff credits (app/credits.h) ---
+
+struct Credits {
+  float credits_y = 480;  // screen y of the first line
+  int credits_done = 0;
+};
+
+// --- the title menus (frontend/menu.h) ---
+// A negative page asks the game flow to leave the title and start the
+// chosen stage.
+
+enum MenuPage : int {
+  kPageLeave = -1,
+  kPageTitle = 0,
+  kPageDifficulty = 1,
+  kPageContinue = 2,
+  kPageEraseConfirm = 5,
+  kPageStartOver = 6,
+  kPageOptions = 7,
+  kPageStageSelect = 8,
+  kPageStageLocked = 9,
+  kPageReplayConfirm = 10,
+  kPageStageChosen = 11,
+};
+
+struct Menu {
+  int menu_page = kPageTitle;
+  int menu_cursor = 0;
+  int up_held = 0;
+  int down_held = 0;
+  int confirm_held = 0;
+  int back_held = 0;
+  int stage_cursor = 0;
+  int stage_lock_timer = 0;
+};
+
+}  // namespace petrica

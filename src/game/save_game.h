@@ -1,0 +1,19 @@
+// The game's save: save.dat at the game's save_path, holding each
+// difficulty's progress and the four options (save/save_file.h).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace petrica {
+
+struct Game;
+
+void read_save(Game& game);
+void write_save(Game& game);
+// mode 0 reads, 1 writes, anything else does nothing.
+void save_io(Game& game, int mode);
+// The file's bytes for the game's current state.
+std::vector<uint8_t> save_bytes(const Game& game);
+
+}  // namespace petrica

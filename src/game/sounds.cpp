@@ -1,0 +1,17 @@
+#include "game/sounds.h"
+
+#include "game/game.h"
+
+namespace petrica {
+
+void play_se(Game& game, Sound s) {
+  if (game.options.se_on == 1) game.platform.play_sound(game.assets.snd(s), PlayType::background);
+}
+
+void play_music(Game& game, Sound s) {
+  if (game.options.music_on == 1) game.platform.play_sound(game.assets.snd(s), PlayType::loop);
+}
+
+void stop_sound(Game& game, Sound s) { game.platform.stop_sound(game.assets.snd(s)); }
+
+}  // namespace petrica
