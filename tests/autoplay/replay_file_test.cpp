@@ -38,6 +38,14 @@ TEST(ReplayFile, MapStampsAreReadFromTheHeader) {
   EXPECT_TRUE(stamps_of("# map\n10 RIGHT\n").empty());
 }
 
+TEST(ReplayFile, ThePaceAndTheLiveStartAreReadFromTheHeader) {
+  const std::string paced = script_text(
+      {"Live play from frame 212.", "Pace: every input held at least 12 frames, at most 2 hearts lost."}, {}, {0});
+  EXPECT_EQ(pace_of(paced), 12);
+  EXPECT_EQ(live_from_of(paced), 212);
+  EXPECT_EQ(pace_of(script_text({"Live play from frame 212."}, {}, {0})), 0);
+}
+
 TEST(ReplayFile, StagesAndTheirMapFiles) {
   EXPECT_EQ(map_file_of(1, 13), "Data/map/map233.fmf");
   EXPECT_EQ(map_name_of(2, 20), "map345");

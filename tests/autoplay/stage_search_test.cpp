@@ -83,6 +83,49 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SearchOnFixture,
                                          FixtureCase{"pipe", "a room only a warp pipe leads into"}),
                          [](const auto& info) { return std::string(info.param.map); });
 
+// At a person's pace every input is held at least `pace` frames: the keys
+// change no sooner (only the last segment may be cut short by the clear),
+// and the run found still clears the stage.
+TEST_P(SearchOnFixture, AtAPersonsPaceHoldsEveryInputLongEnough) {
+  const FmfMap map = fixture_map(GetParam().map);
+  test::Scenario searched(map);
+  SearchConfig c = quiet_search();
+  c.pace = 12;
+  c.max_hp_lost = 2;
+  const SearchResult r = search_stage(searched.g, {}, c);
+  ASSERT_TRUE(r.found) << GetParam().what << ": " << r.why;
+  EXPECT_LE(r.hp_lost, 2);
+  size_t held_since = 0;
+  for (size_t f = 1; f < r.inputs.size(); ++f) {
+    if (r.inputs[f] == r.inputs[f - 1]) continue;
+    EXPECT_GE(f - held_since, 12u) << GetParam().what << ": keys changed at frame " << f << " after "
+                                   << f - held_since << " frames";
+    held_since = f;
+  }
+  test::Scenario again(map);
+  play_inputs(again, r.inputs);
+  EXPECT_EQ(again.g.flow.stage_cleared, 1) << GetParam().what;
+}
+
+// A run may lose no more hit points than allowed: where every way costs one
+// (a bed of spikes under a low ceiling, too long to jump), a search allowed
+// none finds nothing, and one allowed one finds the way through.
+TEST(Search, StatesThatLostTooManyHitPointsAreDropped) {
+  FmfMap map = fixture_map("enemy");
+  constexpr uint16_t kSpikes = 4;
+  for (int x = 8; x < 18; ++x) map.set(FmfLayer::terrain, x, 5, kSpikes);
+  SearchConfig c = quiet_search();
+  c.max_frames = 400;
+  c.max_hp_lost = 0;
+  test::Scenario s(map);
+  const SearchResult unhurt = search_stage(s.g, {}, c);
+  EXPECT_FALSE(unhurt.found);
+  c.max_hp_lost = 1;
+  const SearchResult hurt = search_stage(s.g, {}, c);
+  ASSERT_TRUE(hurt.found) << hurt.why;
+  EXPECT_EQ(hurt.hp_lost, 1);
+}
+
 TEST(Search, AStageThatCannotBeClearedIsReportedNotClaimed) {
   FmfMap map = fixture_map("gap");
   // A wall of earth from the floor to the top between the start and the goal.

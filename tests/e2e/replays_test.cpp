@@ -2,7 +2,9 @@
 // must still clear its stage without a game over, and each whole-game run
 // must reach the staff credits and leave the save saying so. A stage edited
 // so that its replay no longer clears it fails here by name; the automatic
-// player makes a new replay (make replays).
+// player makes a new replay (make replays). The easy stages are also played
+// at a person's pace (content/replays/paced): every input held at least 12
+// frames, at most two hearts lost.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kReplays = fs::path(PETRICA_SOURCE_DIR) / "content" / "replays";
+const fs::path kPaced = kReplays / "paced";
 const fs::path kLevels = fs::path(PETRICA_SOURCE_DIR) / "content" / "levels";
+constexpr int kPaceFrames = 12;       // a person's pace: the fewest frames an input is held
+constexpr int kPacedHpLost = 2;       // hit points a run at that pace may lose
 constexpr int kRunPastScript = 600;   // frames a replay may run past its last line
 constexpr int kStageTimeout = 300;    // s
 constexpr int kWholeGameTimeout = 900;  // s
@@ -36,12 +41,12 @@ struct Replay {
 
 std::ostream& operator<<(std::ostream& out, const Replay& r) { return out << r.name; }
 
-std::vector<Replay> replays() {
+std::vector<Replay> replays(const fs::path& folder = kReplays) {
   std::vector<Replay> out;
   const std::regex stage_file("map([1-3])([1-4])([1-5])\\.txt");
   const std::regex game_file("game_(easy|normal|hard)\\.txt");
-  if (!fs::is_directory(kReplays)) return out;
-  for (const auto& entry : fs::directory_iterator(kReplays)) {
+  if (!fs::is_directory(folder)) return out;
+  for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string f = entry.path().filename().string();
     std::smatch m;
     if (f == "map000.txt") {
@@ -106,6 +111,25 @@ std::vector<std::string> headless_args(const Replay& r, const fs::path& script) 
   return a;
 }
 
+// The frame of each line of a script, and the frame its header says live
+// play starts at (-1 when it does not say).
+struct ScriptLines {
+  std::vector<long> frames;
+  long live_from = -1;
+};
+
+ScriptLines script_lines(const fs::path& file) {
+  ScriptLines out;
+  std::ifstream in(file);
+  const std::string live = "# Live play from frame ";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(live, 0) == 0) out.live_from = std::atol(line.c_str() + live.size());
+    if (line.empty() || line[0] == '#') continue;
+    out.frames.push_back(std::atol(line.c_str()));
+  }
+  return out;
+}
+
 class StageReplay : public testing::TestWithParam<Replay> {};
 
 TEST_P(StageReplay, ClearsItsStageWithoutAGameOver) {
@@ -131,6 +155,74 @@ TEST_P(StageReplay, ClearsItsStageWithoutAGameOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, StageReplay, testing::ValuesIn(stage_replays()), case_name);
+
+std::vector<Replay> paced_replays() {
+  std::vector<Replay> out;
+  for (Replay r : replays(kPaced)) {
+    if (r.stage <= 0) continue;
+    r.name += " at a person's pace";
+    out.push_back(r);
+  }
+  return out;
+}
+
+class PacedReplay : public testing::TestWithParam<Replay> {};
+
+// A person's pace: from live play to the clear the keys change no sooner than
+// 12 frames after their last change, and the hearts never fall more than two
+// below what the stage started with.
+TEST_P(PacedReplay, ClearsItsStageHoldingEveryInputAndLosingAtMostTwoHearts) {
+  const Replay& r = GetParam();
+  const fs::path script = kPaced / r.file;
+  const ScriptLines lines = script_lines(script);
+  ASSERT_GE(lines.live_from, 0) << r.name << ": the header does not say where live play starts";
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  std::vector<std::string> args = headless_args(r, script);
+  args.insert(args.end(), {"--trace", "t.jsonl"});
+  const auto run = test::run_program(test::game_executable(), args, dir.path(), {}, kStageTimeout);
+  ASSERT_EQ(run.status, 0) << r.name << ": the game did not end normally: " << run.err;
+  const auto trace = test::read_trace(dir.path() / "t.jsonl");
+  long cleared_at = -1;
+  long game_over_at = -1;
+  int hp_at_start = -1;
+  int hp_lowest = 1000;
+  for (const auto& line : trace) {
+    const long frame = line["frame"];
+    if (line["game_over_state"] != 0 && game_over_at < 0) game_over_at = frame;
+    if (frame < lines.live_from || line["loop"] != "play" || cleared_at >= 0) continue;
+    if (hp_at_start < 0) hp_at_start = line["hp"];
+    hp_lowest = std::min(hp_lowest, line["hp"].get<int>());
+    if (line["stage"] == r.stage && line["stage_cleared"] != 0) cleared_at = frame;
+  }
+  ASSERT_GE(cleared_at, 0) << r.name << ": its replay no longer clears the stage";
+  EXPECT_EQ(game_over_at, -1) << r.name << ": its replay ends in a game over at frame " << game_over_at;
+  EXPECT_LE(hp_at_start - hp_lowest, kPacedHpLost) << r.name << ": the hearts fell from " << hp_at_start << " to "
+                                                   << hp_lowest;
+  long previous = -1;
+  for (long f : lines.frames) {
+    if (f < lines.live_from || f > cleared_at) continue;
+    if (previous >= 0) {
+      EXPECT_GE(f - previous, kPaceFrames) << r.name << ": the keys change at frame " << f << ", only "
+                                           << f - previous << " frames after their last change";
+    }
+    previous = f;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, PacedReplay, testing::ValuesIn(paced_replays()), case_name);
+
+// Every easy stage is also cleared at a person's pace.
+TEST(Replays, EveryEasyStageHasOneAtAPersonsPace) {
+  std::string missing;
+  for (int w = 1; w <= 4; ++w) {
+    for (int s = 1; s <= 5; ++s) {
+      const std::string f = "map1" + std::to_string(w) + std::to_string(s) + ".txt";
+      if (!fs::exists(kPaced / f)) missing += " " + f;
+    }
+  }
+  EXPECT_TRUE(missing.empty()) << "easy stages without a replay in content/replays/paced:" << missing;
+}
 
 class WholeGameReplay : public testing::TestWithParam<Replay> {};
 

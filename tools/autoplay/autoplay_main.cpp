@@ -26,16 +26,20 @@ constexpr int kFound = 0;
 constexpr int kNotFound = 1;
 constexpr int kUsage = 2;
 constexpr int kLastStage = 20;
+constexpr int kPacedHpLost = 2;  // hit points a run at a person's pace may lose
 
 constexpr const char* kUsageText =
     "usage: petrica-autoplay --difficulty D --stage N [options]   search one stage (N 0..20)\n"
     "       petrica-autoplay --whole-game D [options]             the title, a new game, all 20 stages, the credits\n"
     "       petrica-autoplay --refresh DIR [options]              write the replays in DIR whose maps changed\n"
+    "                                                               (with --pace: only the easy stages')\n"
     "options: --data DIR (the folder holding Data/, default the build's game folder)\n"
     "         --out FILE (default: standard output)  --check FILE (only play FILE and say whether it clears)\n"
     "         --beam W  --segment FRAMES  --budget FRAMES (simulated frames before giving up)\n"
     "         --time-limit SECONDS (give up after; never changes a result found)  --force  --quiet\n"
-    "         --jobs N (with --refresh: stages searched side by side)\n";
+    "         --jobs N (with --refresh: stages searched side by side)\n"
+    "         --pace FRAMES (a person's pace: every input held at least FRAMES frames, no taps,\n"
+    "                        at most 2 hearts lost)\n";
 
 const char* const kDifficultyWords[] = {"easy", "normal", "hard"};
 
@@ -108,6 +112,10 @@ int make_replay(const RunRequest& r, const std::string& out_file, petrica::autop
   if (r.stage && !run.stages.empty()) {
     header.push_back(petrica::autoplay::kLiveFromWords + std::to_string(run.stages[0].live_from) + ".");
   }
+  if (r.search.pace > 0) {
+    header.push_back(petrica::autoplay::kPaceWords + std::to_string(r.search.pace) + " frames, at most " +
+                     std::to_string(r.search.max_hp_lost) + " hearts lost.");
+  }
   const std::string text = petrica::autoplay::script_text(header, stamps_for(r), run.frames);
   const petrica::autoplay::ReplayCheck check = petrica::autoplay::check_script(text, r);
   if (!check.ok) {
@@ -162,15 +170,17 @@ int run_jobs(const std::vector<Job>& jobs, int workers, F work) {
 }
 
 // Every stage replay, then the three whole-game runs: the ones whose maps
-// changed. The whole-game runs try each stage's replay first.
+// changed. The whole-game runs try each stage's replay first. At a person's
+// pace only the easy stages, and a replay made at another pace is made anew.
 int refresh(const Options& o) {
   std::vector<Job> stages;
   const std::filesystem::path dir = o.refresh_dir;
+  const bool paced = o.request.search.pace > 0;
   RunRequest test_stage = o.request;
   test_stage.difficulty = 0;
   test_stage.stage = 0;
-  stages.push_back({test_stage, (dir / "map000.txt").string()});
-  for (int d = 0; d < 3; ++d) {
+  if (!paced) stages.push_back({test_stage, (dir / "map000.txt").string()});
+  for (int d = 0; d < (paced ? 1 : 3); ++d) {
     for (int s = 1; s <= kLastStage; ++s) {
       RunRequest r = o.request;
       r.difficulty = d;
@@ -182,7 +192,8 @@ int refresh(const Options& o) {
   std::mutex known_lock;
   auto up_to_date = [&](const Job& job, std::optional<std::string>& old) {
     old = read_text(job.file);
-    return old && !o.force && petrica::autoplay::stamps_of(*old) == stamps_for(job.request);
+    return old && !o.force && petrica::autoplay::stamps_of(*old) == stamps_for(job.request) &&
+           petrica::autoplay::pace_of(*old) == o.request.search.pace;
   };
   int failures = run_jobs(stages, o.jobs, [&](const Job& job) {
     const std::string name = petrica::autoplay::map_name_of(job.request.difficulty, *job.request.stage);
@@ -201,6 +212,10 @@ int refresh(const Options& o) {
     known[name] = std::move(inputs);
     return true;
   });
+  if (paced) {
+    if (failures > 0) std::fprintf(stderr, "petrica-autoplay: %d replays could not be made\n", failures);
+    return failures == 0 ? kFound : kNotFound;
+  }
   std::vector<Job> games;
   for (int d = 0; d < 3; ++d) {
     RunRequest r = o.request;
@@ -247,7 +262,8 @@ int main(int argc, char** argv) {
       o.refresh_dir = v;
     } else if (!n) {
       return usage(a == "--difficulty" || a == "--stage" || a == "--whole-game" || a == "--beam" ||
-                           a == "--segment" || a == "--budget" || a == "--time-limit" || a == "--jobs"
+                           a == "--segment" || a == "--budget" || a == "--time-limit" || a == "--jobs" ||
+                           a == "--pace"
                        ? a + " wants a number, not " + v
                        : "unknown option " + a);
     } else if (a == "--difficulty" || a == "--whole-game") {
@@ -265,6 +281,9 @@ int main(int argc, char** argv) {
       o.request.search.segment_frames = static_cast<int>(*n);
     } else if (a == "--budget" && *n > 0) {
       o.request.search.frame_budget = *n;
+    } else if (a == "--pace" && *n > 0) {
+      o.request.search.pace = static_cast<int>(*n);
+      o.request.search.max_hp_lost = kPacedHpLost;
     } else if (a == "--time-limit" && *n > 0) {
       o.request.search.time_limit_s = static_cast<double>(*n);
     } else {

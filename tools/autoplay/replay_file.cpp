@@ -99,4 +99,10 @@ int live_from_of(const std::string& text) {
   return std::atoi(text.c_str() + at + 2 + std::strlen(kLiveFromWords));
 }
 
+int pace_of(const std::string& text) {
+  const size_t at = text.find(std::string("# ") + kPaceWords);
+  if (at == std::string::npos) return 0;
+  return std::atoi(text.c_str() + at + 2 + std::strlen(kPaceWords));
+}
+
 }  // namespace petrica::autoplay

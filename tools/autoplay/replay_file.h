@@ -37,5 +37,9 @@ std::optional<std::vector<uint16_t>> frames_of(const std::string& text);
 // The number after "# Live play from frame " in a header, or -1.
 int live_from_of(const std::string& text);
 inline constexpr const char* kLiveFromWords = "Live play from frame ";
+// The number after "# Pace: every input held at least " in a header (a
+// replay made at a person's pace), or 0.
+int pace_of(const std::string& text);
+inline constexpr const char* kPaceWords = "Pace: every input held at least ";
 
 }  // namespace petrica::autoplay

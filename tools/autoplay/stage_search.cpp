@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/frame_orders.h"
 #include "game_snapshot.h"
@@ -47,24 +48,37 @@ constexpr Move kMoves[] = {
     {kKeyUp, 0, kKeyUp, false},
     {kKeyZ, 0, kKeyZ, true},
 };
+constexpr int kMoveNone = 0;
+constexpr int kMoveTapJumpRight = 6;
+constexpr int kMoveTapJumpLeft = 7;
 constexpr int kMoveDown = 11;
 constexpr int kMoveUp = 12;
 constexpr int kMoveMash = 13;
 
-uint16_t move_keys(int move, int frame) {
+// The keys of a move's frame; at a person's pace (`paced`) a move holds one
+// key set for its whole segment: a tap is held throughout, mashing is Z held.
+uint16_t move_keys(int move, int frame, bool paced) {
   const Move& m = kMoves[move];
+  if (paced) return m.first_frames > 0 ? m.first : m.rest;
   if (m.alternate) return frame % 2 == 0 ? m.rest : static_cast<uint16_t>(kKeyNone);
   return frame < m.first_frames ? m.first : m.rest;
 }
 
-// The moves worth trying from the player's state.
-int usable_moves(const Player& p, int* out) {
+// A tap of the jump that a held segment would only repeat.
+bool repeats_a_held_move(int move) { return move == kMoveTapJumpRight || move == kMoveTapJumpLeft; }
+
+// The moves worth trying from the player's state. At a person's pace a trap
+// is mashed one segment pressed, one let go.
+int usable_moves(const Player& p, bool paced, int* out) {
   int n = 0;
   if (p.trapped == 1) {
     out[n++] = kMoveMash;
+    if (paced) out[n++] = kMoveNone;
     return n;
   }
-  for (int i = 0; i < kMovesAlways; ++i) out[n++] = i;
+  for (int i = 0; i < kMovesAlways; ++i) {
+    if (!paced || !repeats_a_held_move(i)) out[n++] = i;
+  }
   if (p.fire_power == 1) {
     for (int i = 0; i < kMovesFire; ++i) out[n++] = kMovesAlways + i;
   }
@@ -125,6 +139,7 @@ struct Candidate {
   float score;
   uint64_t key;
   int64_t cell;
+  int hp_lost;  // the most hit points down from the start along its way
 };
 
 struct Record {
@@ -170,15 +185,17 @@ void choose_beam(std::vector<Candidate>& candidates, int width, int per_cell, st
 
 // The keys of a segment's counted frames: the move's, the last one holding
 // on through the fades of a pipe.
-void append_segment(std::vector<uint16_t>& out, int move, int frames, int segment) {
-  for (int f = 0; f < frames; ++f) out.push_back(move_keys(move, std::min(f, segment - 1)));
+void append_segment(std::vector<uint16_t>& out, int move, int frames, int segment, bool paced) {
+  for (int f = 0; f < frames; ++f) out.push_back(move_keys(move, std::min(f, segment - 1), paced));
 }
 
-std::vector<uint16_t> inputs_of(const std::vector<Record>& records, int record, int segment) {
+std::vector<uint16_t> inputs_of(const std::vector<Record>& records, int record, int segment, bool paced) {
   std::vector<const Record*> path;
   for (int r = record; r >= 0; r = records[r].parent) path.push_back(&records[r]);
   std::vector<uint16_t> out;
-  for (auto it = path.rbegin(); it != path.rend(); ++it) append_segment(out, (*it)->move, (*it)->frames, segment);
+  for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    append_segment(out, (*it)->move, (*it)->frames, segment, paced);
+  }
   return out;
 }
 
@@ -189,9 +206,11 @@ bool lost_the_game(const Game& g) {
 }  // namespace
 
 SearchResult search_stage(const Game& from, const std::filesystem::path& data_root, const SearchConfig& cfg) {
+  const bool paced = cfg.pace > 0;
+  const int segment = std::max(cfg.segment_frames, cfg.pace);
   SimPlatform platform(data_root);
   platform.count_inputs = true;
-  std::vector<uint16_t> segment_keys(cfg.segment_frames);
+  std::vector<uint16_t> segment_keys(segment);
   platform.frames = &segment_keys;
   auto twin = std::make_unique<Game>(platform, from.command_line);
   Game& g = *twin;
@@ -204,6 +223,7 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
   std::vector<Record> records;
   std::vector<GameSnapshot> beam(1);
   std::vector<int> beam_records = {-1};
+  std::vector<int> beam_hp_lost = {0};
   beam[0].capture(g);
   std::vector<GameSnapshot> pool;
   std::vector<Candidate> candidates;
@@ -213,28 +233,34 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
   float best_ever = -1e30f;
   int improved_at = 0;
 
-  for (int depth = 0; depth * cfg.segment_frames < cfg.max_frames; ++depth) {
+  for (int depth = 0; depth * segment < cfg.max_frames; ++depth) {
     candidates.clear();
     for (size_t b = 0; b < beam.size(); ++b) {
       beam[b].restore(g);
-      const int n = usable_moves(g.player, moves);
+      const int n = usable_moves(g.player, paced, moves);
       for (int m = 0; m < n; ++m) {
         if (m > 0) beam[b].restore(g);
-        for (int f = 0; f < cfg.segment_frames; ++f) segment_keys[f] = move_keys(moves[m], f);
+        for (int f = 0; f < segment; ++f) segment_keys[f] = move_keys(moves[m], f, paced);
         platform.set_input_frame(0);
         bool lost = false;
-        while (platform.input_frame() < cfg.segment_frames) {
+        int hp_lost = beam_hp_lost[b];
+        while (platform.input_frame() < segment) {
           const StageExit exit = run_play_frame(g);
           result.simulated_frames += 1;
           if (exit != StageExit::none) {
             lost = true;  // only a cleared stage leaves, and that ends the search first
             break;
           }
+          hp_lost = std::max(hp_lost, hp_start - g.progress.hp[g.difficulty]);
+          if (cfg.max_hp_lost >= 0 && hp_lost > cfg.max_hp_lost) {
+            lost = true;
+            break;
+          }
           if (g.flow.stage_cleared != 0) {
             result.found = true;
-            result.inputs = inputs_of(records, beam_records[b], cfg.segment_frames);
-            append_segment(result.inputs, moves[m], platform.input_frame(), cfg.segment_frames);
-            result.hp_lost = hp_start - g.progress.hp[g.difficulty];
+            result.inputs = inputs_of(records, beam_records[b], segment, paced);
+            append_segment(result.inputs, moves[m], platform.input_frame(), segment, paced);
+            result.hp_lost = hp_lost;
             if (cfg.progress) std::fprintf(stderr, "\n");
             return result;
           }
@@ -250,11 +276,12 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
         const int64_t cell = static_cast<int64_t>(std::floor(g.player.x / 32)) * 65536 +
                              static_cast<int64_t>(std::floor(g.player.y / 32));
         candidates.push_back(
-            {slot, beam_records[b], moves[m], platform.input_frame(), scorer.score(g), state_key(g), cell});
+            {slot, beam_records[b], moves[m], platform.input_frame(), scorer.score(g), state_key(g), cell, hp_lost});
       }
     }
     if (candidates.empty()) {
-      result.why = "every way lost the game";
+      result.why = cfg.max_hp_lost >= 0 ? "every way lost the game or more than " + std::to_string(cfg.max_hp_lost) + " hit points"
+                                        : "every way lost the game";
       break;
     }
     // Stuck for a while: a wider beam until the way on is found.
@@ -263,8 +290,10 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
     choose_beam(candidates, width, cfg.per_cell, chosen);
     beam.resize(chosen.size());
     beam_records.resize(chosen.size());
+    beam_hp_lost.resize(chosen.size());
     for (size_t i = 0; i < chosen.size(); ++i) {
       std::swap(beam[i], pool[chosen[i].slot]);
+      beam_hp_lost[i] = chosen[i].hp_lost;
       records.push_back({chosen[i].parent, chosen[i].move, chosen[i].frames});
       beam_records[i] = static_cast<int>(records.size()) - 1;
     }
@@ -279,7 +308,7 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (cfg.progress && depth % 8 == 0) {
       std::fprintf(stderr, "\r%s: frame %d, best %.0f px to go (now %.0f), hp %d%s, %s, beam %zu, %.1fM frames, %.0f s   ",
-                   cfg.name.c_str(), (depth + 1) * cfg.segment_frames, best_distance, scorer.distance(g),
+                   cfg.name.c_str(), (depth + 1) * segment, best_distance, scorer.distance(g),
                    g.progress.hp[g.difficulty], g.player.fire_power ? " fire" : "", scorer.boss_text(g).c_str(),
                    beam.size(), result.simulated_frames / 1e6, seconds);
     }
@@ -310,11 +339,11 @@ SearchResult try_inputs(const Game& from, const std::filesystem::path& data_root
   while (platform.input_frame() < static_cast<int>(inputs.size())) {
     const StageExit exit = run_play_frame(g);
     result.simulated_frames += 1;
+    result.hp_lost = std::max(result.hp_lost, hp_start - g.progress.hp[g.difficulty]);
     if (g.flow.stage_cleared != 0) {
       result.found = true;
       result.inputs.assign(inputs.begin(), inputs.begin() + std::min<size_t>(platform.input_frame(), inputs.size()));
       result.inputs.resize(platform.input_frame(), inputs.back());
-      result.hp_lost = hp_start - g.progress.hp[g.difficulty];
       return result;
     }
     if (exit != StageExit::none || lost_the_game(g)) break;

@@ -17,6 +17,10 @@ struct SearchConfig {
   long frame_budget = 20'000'000;  // simulated frames at most, then the search gives up
   int max_frames = 36'000;         // the longest clearing run looked for, in play frames
   int per_cell = 3;                // states kept per 32x32 cell: keeps the beam spread out
+  // A person's pace: every input held at least this many frames (a segment
+  // is at least this long, and a tap is held for the whole segment); 0 none.
+  int pace = 0;
+  int max_hp_lost = -1;            // states that lost more hit points are dropped; -1 no limit
   double time_limit_s = 0;         // wall seconds before giving up; 0 none (never changes a result)
   bool progress = true;            // a progress line on stderr
   std::string name;                // what the progress line calls the stage
@@ -26,7 +30,7 @@ struct SearchResult {
   bool found = false;
   std::vector<uint16_t> inputs;  // held keys per play frame from the start moment; the last clears
   long simulated_frames = 0;
-  int hp_lost = 0;
+  int hp_lost = 0;  // the most hit points down from the start at any moment
   std::string why;  // when not found
 };
 
