@@ -1,8 +1,9 @@
 # The two commands: `make run` builds everything and starts the game,
-# `make test` builds everything and runs every test. Both install the Debian
-# packages that are missing first.
+# `make test` builds everything and runs every test of the game as it ships
+# (units, scenarios, every replay and the whole-game runs). Both install the
+# Debian packages that are missing first.
 #
-# `make test` runs the suite twice: in build/ as the game ships, and in
+# `make check` (what CI runs) is `make test` and then the suite again in
 # build-san/ (clang, AddressSanitizer and UndefinedBehaviorSanitizer, the same
 # Data/), followed by a short run of every fuzz target of fuzz/.
 # `make fuzz` runs the fuzz targets for long and kills saving games 1000 times;
@@ -12,9 +13,9 @@ SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
-# Seconds per fuzz target in `make test` and in `make fuzz`.
+# Seconds per fuzz target in `make check` and in `make fuzz`.
 CI_FUZZ_SECONDS ?= 30
-# `make test` fuzzes from a fixed seed, so the same commit fuzzes the same way
+# `make check` fuzzes from a fixed seed, so the same commit fuzzes the same way
 # on every machine; `make fuzz` picks a new seed each run to find new faults.
 CI_FUZZ_SEED ?= 1
 FUZZ_SECONDS ?= 600
@@ -22,7 +23,7 @@ FUZZ_SECONDS ?= 600
 KILL_ROUNDS ?= 1000
 SOAK_FRAMES ?= 1000000
 
-.PHONY: all setup configure build run test bench install clean san-configure san-build fuzz soak
+.PHONY: all setup configure build run test check bench install clean san-configure san-build fuzz soak
 
 all: build
 
@@ -47,8 +48,10 @@ san-build: san-configure
 run: build
 	cd $(BUILD)/game && ./petrica $(ARGS)
 
-test: build san-build
+test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+check: test san-build
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	FUZZ_SEED=$(CI_FUZZ_SEED) fuzz/run.sh $(SAN_BUILD) $(CI_FUZZ_SECONDS)
 

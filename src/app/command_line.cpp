@@ -41,7 +41,20 @@ const char* usage_text() {
   return "usage: petrica [--keyboard | --controller] [--windowed | --fullscreen]\n"
          "               [--difficulty D] [--stage N] [--headless] [--frames N]\n"
          "               [--input FILE] [--record FILE] [--trace FILE]\n"
-         "               [--screenshot FRAME:FILE]...\n";
+         "               [--screenshot FRAME:FILE]...\n"
+         "\n"
+         "  --keyboard, --controller  answer the control question without asking\n"
+         "  --windowed, --fullscreen  answer the full-screen question without asking\n"
+         "  --difficulty D --stage N  start stage N (1..20; 0 the test stage, -1 the demo)\n"
+         "                            of difficulty D (0 easy, 1 normal, 2 hard) at once\n"
+         "  --headless                no window, no sound, no waiting (answer both questions)\n"
+         "  --frames N                end normally after N frames presented after loading\n"
+         "  --input FILE              play scripted input instead of the devices\n"
+         "  --record FILE             write this run's input as such a script\n"
+         "  --trace FILE              write one JSON object per presented frame\n"
+         "  --screenshot FRAME:FILE   write the picture of frame FRAME as a PNG (repeatable)\n"
+         "  --help                    print this and end\n"
+         "  --version                 print the version and end\n";
 }
 
 std::variant<CommandLine, std::string> parse_command_line(const std::vector<std::string>& args) {
@@ -93,6 +106,8 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
       cl.screenshots.push_back({static_cast<int>(*n), v.substr(colon + 1)});
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
     } else {
       return "unknown option " + quoted(a);
     }

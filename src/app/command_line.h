@@ -15,6 +15,7 @@ namespace petrica {
 // A parsed command line, or the one-line message saying what is wrong.
 std::variant<CommandLine, std::string> parse_command_line(const std::vector<std::string>& args);
 
+// The synopsis and every option with its meaning, as --help prints them.
 const char* usage_text();
 
 }  // namespace petrica

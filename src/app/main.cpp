@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
     std::fputs(petrica::usage_text(), stdout);
     return 0;
   }
+  if (cl.version) {
+    std::printf("petrica %s\n", petrica::kVersion);
+    return 0;
+  }
 
   std::optional<petrica::InputScript> script;
   if (!cl.input_file.empty()) {

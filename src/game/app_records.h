@@ -32,6 +32,7 @@ struct CommandLine {
   std::string trace_file;
   std::vector<ScreenshotRequest> screenshots;
   bool help = false;
+  bool version = false;
 };
 
 // --- what the command line adds to a run (app/run_harness.h) ---

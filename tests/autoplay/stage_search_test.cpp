@@ -158,7 +158,9 @@ TEST(Snapshot, EveryMovingRecordComesBackByteForByte) {
   snap.restore(s.g);
   size_t i = 0;
   for_each_game_record([&](const char* name, auto record, auto use) {
-    if constexpr (decltype(use)::value == RecordUse::moving) EXPECT_EQ(bytes_of(s.g.*record), before[i++]) << name;
+    if constexpr (decltype(use)::value == RecordUse::moving) {
+      EXPECT_EQ(bytes_of(s.g.*record), before[i++]) << name;
+    }
   });
   EXPECT_EQ(s.g.stage.background, stage_before.background);
   EXPECT_EQ(s.g.stage.zone_background, stage_before.zone_background);
