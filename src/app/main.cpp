@@ -12,9 +12,10 @@
 #include "platform/game_exit.h"
 #include "app/game_flow.h"
 #include "app/version.h"
-#include "platform/file_reading.h"
+#include "platform/small_files.h"
 #include "platform/input_script.h"
 #include "platform/sdl/sdl_platform.h"
+#include "save/save_file.h"
 #include "save/save_location.h"
 
 namespace {
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
   std::optional<petrica::InputScript> script;
   if (!cl.input_file.empty()) {
     std::string error;
-    const auto text = petrica::read_whole_file(cl.input_file, petrica::kMaxScriptBytes, &error);
+    const auto text = petrica::read_small_file(cl.input_file, petrica::kMaxScriptBytes, &error);
     if (!text) return usage_error("cannot read the input script " + cl.input_file + ": " + error);
     script = petrica::InputScript::parse(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
                                          &error);
@@ -75,21 +76,30 @@ int main(int argc, char** argv) {
     return usage_error("cannot write the recording " + cl.record_file);
   }
   // Screenshots are named relative to where the player started the game.
-  for (auto& shot : cl.screenshots) shot.file = std::filesystem::absolute(shot.file).string();
+  for (auto& shot : cl.screenshots) {
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute(shot.file, ec);
+    if (ec) return usage_error("cannot place the screenshot " + shot.file + ": " + ec.message());
+    shot.file = file.string();
+  }
 
   petrica::SdlPlatform platform(cl.headless);
   platform.set_window_title(petrica::kWindowTitle);
   const std::filesystem::path exe_dir = petrica::executable_dir();
+  // Read before entering the data folder: a relative PETRICA_SAVE_DIR is the player's.
+  const petrica::SaveSearch save_search = petrica::save_search_of_process(exe_dir);
   std::string message;
   if (!enter_data_folder(exe_dir, message)) {
     platform.message_box(message, petrica::kBoxError);
     return petrica::kExitFatal;
   }
-  const petrica::SaveFolder save = petrica::prepare_save_folder(petrica::save_search_of_process(exe_dir));
-  // Without a folder the first read of the save ends the game with its message.
-  if (!save.error.empty()) std::fprintf(stderr, "petrica: %s\n", save.error.c_str());
+  const petrica::SaveFolder save = petrica::prepare_save_folder(save_search);
+  if (!save.error.empty()) {
+    platform.message_box(petrica::save_error_message(save.error), petrica::kBoxError);
+    return petrica::kExitFatal;
+  }
   // The window's size and the scaling choice are kept beside the save.
-  if (save.error.empty() && !cl.headless) platform.set_settings_file((save.folder / "display.txt").string());
+  if (!cl.headless) platform.set_settings_file((save.folder / "display.txt").string());
   if (script) platform.set_input_script(&*script);
   auto game = std::make_unique<petrica::Game>(platform, cl);
   game->save_path = save.save_file.string();

@@ -36,8 +36,9 @@ void want_picture_of(Game& game, int frame) {
 
 void take_screenshots(Game& game, int frame) {
   for (const ScreenshotRequest& s : game.harness.screenshots) {
-    if (s.frame == frame && !game.platform.save_screenshot(s.file)) {
-      std::fprintf(stderr, "petrica: cannot write the screenshot %s\n", s.file.c_str());
+    std::string why;
+    if (s.frame == frame && !game.platform.save_screenshot(s.file, &why)) {
+      std::fprintf(stderr, "petrica: cannot write the screenshot %s: %s\n", s.file.c_str(), why.c_str());
     }
   }
 }

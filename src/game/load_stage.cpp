@@ -1,5 +1,7 @@
 #include "game/load_stage.h"
 
+#include <algorithm>
+
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "stage/stage.h"
@@ -20,8 +22,15 @@ void load_stage(Game& game, int stage_index) {
   if (stage_index >= 1 && stage_index <= kStageCount) s.stage_world = row.world;
 
   const std::string path = stage_map_path(game.difficulty, stage_index);
-  const auto file = game.platform.read_file(path);
-  if (!file || !read_map(game.map, *file)) fatal_error(kStageLoadFailed);
+  // The game's own line, then the file and the reason (from the reader or
+  // the map's own checks).
+  std::string why;
+  const auto file = game.platform.read_file(path, &why);
+  if (!file || !read_map(game.map, *file, &why)) {
+    std::string shown = path;  // named as the player finds it on the disk
+    std::replace(shown.begin(), shown.end(), '\\', '/');
+    fatal_error(std::string(kStageLoadFailed) + "\n" + shown + ": " + why);
+  }
   place_objects(game);
 }
 

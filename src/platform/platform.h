@@ -103,13 +103,14 @@ class Platform {
   virtual int ticks_ms() = 0;
   virtual void sleep_ms(int ms) = 0;
 
-  // --- Files, by relative path with '\' or '/' separators.
-  virtual std::optional<std::vector<uint8_t>> read_file(std::string_view path) = 0;
+  // --- Files, by relative path with '\' or '/' separators. On failure
+  // `error`, when given, says why in one line.
+  virtual std::optional<std::vector<uint8_t>> read_file(std::string_view path, std::string* error = nullptr) = 0;
 
   // --- System.
   virtual int message_box(std::string_view text, int style) = 0;
   virtual bool open_document(std::string_view path) = 0;
-  virtual bool save_screenshot(std::string_view png_path) = 0;
+  virtual bool save_screenshot(std::string_view png_path, std::string* error = nullptr) = 0;
 
   // --- Input. A script, when set, replaces the devices entirely. Without
   // one, the keyboard and joypad 1 each answer for the other as well (the

@@ -1,14 +1,12 @@
 #include "save/save_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/game_exit.h"
+#include "platform/small_files.h"
 
 namespace petrica {
 namespace {
@@ -29,45 +27,18 @@ std::array<int*, 13> fields(Progress& p, Options& o) {
 
 bool is_signed_field(int i) { return i >= 3 && i <= 8; }  // hit points and stars
 
-// Writes the whole file beside save.dat under a name of this process's own,
-// then puts it in its place and makes the rename itself durable. The new file
-// is always created afresh: never opened through a link someone left there,
-// never shared with another game running in the same folder.
-bool replace_save_file(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string temp = save_temp_name(path);
-  constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = ::open(temp.c_str(), kCreate, 0644);
-  if (fd < 0 && errno == EEXIST) {
-    // Left by an earlier game that had our process id and was killed while
-    // saving, or planted: only the name goes, never what it may point to.
-    ::unlink(temp.c_str());
-    fd = ::open(temp.c_str(), kCreate, 0644);
-  }
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  const bool ok = done == bytes.size() && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // The rename lives in the folder: without this a power cut could still
-  // bring back the old save, or none.
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return false;
-  const bool synced = ::fsync(dir) == 0 || errno == EINVAL;  // some file systems cannot sync folders
-  ::close(dir);
-  return synced;
+// What the player is shown when the save cannot be used: the game's own
+// line, then the file and the reason.
+[[noreturn]] void save_failed(const std::string& path, const std::string& reason) {
+  fatal_error(save_error_message(path + ": " + reason));
+}
+
+constexpr std::size_t kMaxSaveBytes = 4096;  // a save of ours is 23 bytes
+
+std::string hex_version(int version) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04X", version);
+  return text;
 }
 
 std::vector<uint8_t> default_bytes() {
@@ -80,6 +51,8 @@ std::vector<uint8_t> default_bytes() {
 
 }  // namespace
 
+std::string save_error_message(const std::string& detail) { return std::string(kSaveFailed) + "\n" + detail; }
+
 std::vector<uint8_t> save_bytes(const Progress& progress, const Options& options) {
   std::vector<uint8_t> b(kMagic, kMagic + 8);
   b.push_back(kSaveVersion & 0xFF);
@@ -90,27 +63,32 @@ std::vector<uint8_t> save_bytes(const Progress& progress, const Options& options
 }
 
 void read_save(const std::string& path, Progress& progress, Options& options) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
+  std::string why;
+  int system_error = 0;
+  auto file = read_small_file(path, kMaxSaveBytes, &why, &system_error);
+  if (!file && system_error == ENOENT) {
     // Only a save that is not there is made afresh; one that cannot be read
     // (no permission, say) holds progress that must never be overwritten.
-    if (errno != ENOENT) fatal_error(kSaveFailed);
-    if (!replace_save_file(path, default_bytes())) fatal_error(kSaveFailed);
-    f = std::fopen(path.c_str(), "rb");
-    if (!f) fatal_error(kSaveFailed);
+    if (!write_small_file(path, default_bytes(), &why)) save_failed(path, why);
+    file = read_small_file(path, kMaxSaveBytes, &why);
   }
-  uint8_t bytes[kSaveSize];
-  const size_t got = std::fread(bytes, 1, kSaveSize, f);
-  const bool read_failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (read_failed) fatal_error(kSaveFailed);
-  if (got < kHeaderSize || std::memcmp(bytes, kMagic, 8) != 0) fatal_error(kSaveFailed);
+  if (!file) save_failed(path, why);
+  const std::vector<uint8_t>& bytes = *file;
+  const size_t got = std::min<size_t>(bytes.size(), kSaveSize);
+  if (got < kHeaderSize || std::memcmp(bytes.data(), kMagic, 8) != 0) {
+    save_failed(path, "is not a save of this game");
+  }
   const int version = bytes[8] | (bytes[9] << 8);
-  if (version < kOldestSaveVersion || version > kSaveVersion) fatal_error(kSaveFailed);
+  if (version < kOldestSaveVersion || version > kSaveVersion) {
+    save_failed(path, "is of version " + hex_version(version) + ", this game reads " +
+                          hex_version(kOldestSaveVersion) + " to " + hex_version(kSaveVersion));
+  }
   // A stage reached outside 1..21 would send the game outside its tables.
   for (size_t i = 0; i < 3 && kHeaderSize + i < got; ++i) {
     const int reached = bytes[kHeaderSize + i];
-    if (reached < kFirstStage || reached > kAllCleared) fatal_error(kSaveFailed);
+    if (reached < kFirstStage || reached > kAllCleared) {
+      save_failed(path, "holds stage " + std::to_string(reached) + " as reached, outside 1 to 21");
+    }
   }
   // A file that ends early leaves the fields it lacks as they are...
   auto targets = fields(progress, options);
@@ -125,12 +103,9 @@ void read_save(const std::string& path, Progress& progress, Options& options) {
   }
 }
 
-std::string save_temp_name(const std::string& save_path) {
-  return save_path + "." + std::to_string(::getpid()) + ".new";
-}
-
 void write_save(const std::string& path, const Progress& progress, const Options& options) {
-  if (!replace_save_file(path, save_bytes(progress, options))) fatal_error(kSaveFailed);
+  std::string why;
+  if (!write_small_file(path, save_bytes(progress, options), &why)) save_failed(path, why);
 }
 
 }  // namespace petrica

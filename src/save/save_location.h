@@ -15,13 +15,16 @@ struct SaveSearch {
   std::optional<std::filesystem::path> xdg_data_home;      // XDG_DATA_HOME
   std::optional<std::filesystem::path> home;               // HOME
   std::filesystem::path executable_dir;                    // where earlier builds kept save.dat
+  std::string problem;  // set when the search itself failed (a relative variable with no current folder)
 };
 
 struct SaveFolder {
   std::filesystem::path folder;
   std::filesystem::path save_file;  // folder / save.dat
   bool copied_old_save = false;     // an earlier build's save.dat was brought over
-  std::string error;                // set when the folder cannot be made
+  // Set when the folder cannot be made or an old save cannot be brought
+  // over: the file and the reason, for the line after the save's own message.
+  std::string error;
 };
 
 // The folder the rules choose, without touching the disk.
@@ -32,7 +35,9 @@ std::optional<std::filesystem::path> choose_save_folder(const SaveSearch& search
 // the caller's own).
 SaveFolder prepare_save_folder(const SaveSearch& search);
 
-// The search of this process, from its environment.
+// The search of this process, from its environment; a relative
+// PETRICA_SAVE_DIR is resolved against the current folder, so call this
+// before changing it.
 SaveSearch save_search_of_process(const std::filesystem::path& executable_dir);
 
 }  // namespace petrica

@@ -17,6 +17,7 @@ struct BadFileCase {
   std::vector<std::string> options;  // besides the headless ones
   int status;
   const char* message;  // a part of what stderr must say
+  int lines = 1;        // a fatal error's message is the game's own line, then the file and the reason
 };
 
 std::ostream& operator<<(std::ostream& out, const BadFileCase& k) { return out << k.name; }
@@ -36,17 +37,18 @@ TEST_P(BadFiles, EndTheRunWithAMessageAndItsStatus) {
   const auto r = test::run_program(test::game_executable(), args, dir.path(), {}, 60);
   EXPECT_EQ(r.status, k.status) << r.err;
   EXPECT_NE(r.err.find(k.message), std::string::npos) << r.err;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), k.lines) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Headless, BadFiles,
     testing::Values(
         BadFileCase{"InputScriptIsAFolder", {"--input", "folder"}, 2, "folder: is a folder"},
-        BadFileCase{"InputScriptNeverEnds", {"--input", "/dev/zero"}, 2, "is longer than"},
+        BadFileCase{"InputScriptIsADevice", {"--input", "/dev/zero"}, 2, "/dev/zero: is a device, not a file"},
         BadFileCase{"TraceOnAFullDisk", {"--trace", "/dev/full"}, 2, "cannot write the trace /dev/full"},
         BadFileCase{"RecordingOnAFullDisk", {"--record", "/dev/full"}, 2, "cannot write the recording /dev/full"},
-        BadFileCase{"StageFileIsAFolder", {"--difficulty", "0", "--stage", "1"}, 255, "ステージの読み込みに失敗しました。"}),
+        BadFileCase{"StageFileIsAFolder", {"--difficulty", "0", "--stage", "1"}, 255,
+                    "ステージの読み込みに失敗しました。\nData/map/map111.fmf: is a folder", 2}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

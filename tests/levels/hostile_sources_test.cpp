@@ -1,6 +1,7 @@
 // Level sources and files that would trip the tools over the file system or
 // over whitespace: each is either compiled or refused with a diagnostic.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +43,7 @@ TEST_P(HostileSource, IsCompiledOrRefusedWithADiagnostic) {
   fs::copy_file(kFixtures / "tiny.legend", "tiny.legend");
   fs::create_directory("folder");
   fs::create_symlink("loop.legend", "loop.legend");
+  ::mkfifo("pipe.legend", 0600);
   std::ofstream("map.txt") << k.extra_line << "\n" << fixture_text("good.txt");
   const CompiledLevel compiled = compile_level("map.txt");
   if (std::string(k.message).empty()) {
@@ -64,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileCase{"IncludeOfANameTooLong", "include " + std::string(5000, 'n') + ".legend",
                                 "File name too long"},
                     HostileCase{"IncludeOfALinkToItself", "include loop.legend", "cannot read included file"},
-                    HostileCase{"IncludeOfAFolder", "include folder", "is a folder"}),
+                    HostileCase{"IncludeOfAFolder", "include folder", "is a folder"},
+                    // Opening a named pipe would wait for a writer forever.
+                    HostileCase{"IncludeOfANamedPipe", "include pipe.legend", "pipe.legend': is a named pipe, not a file"},
+                    HostileCase{"ByteOrderMarkBeforeTheFirstLine", "\xEF\xBB\xBFinclude tiny.legend", ""}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 TEST(LevelTools, AFolderGivenAsAMapIsReportedNotThrown) {

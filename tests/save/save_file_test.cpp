@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "game/game.h"
 #include "platform/game_exit.h"
+#include "platform/small_files.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 
@@ -33,6 +37,11 @@ std::string fatal_message(Game& g) {
     return e.what();
   }
   return "";
+}
+
+// The game's own line, then the save's name and the reason.
+std::string save_error(const std::string& reason) {
+  return std::string("セーブデータの読み書きに失敗しました。\nsave.dat: ") + reason;
 }
 
 TEST(SaveFile, FirstStartWritesTheDefaultsAndReadsThemBack) {
@@ -63,7 +72,7 @@ TEST(SaveFile, AcceptsVersions0100To0103AndRefusesOthersLeavingTheFile) {
     if (k.accepted) {
       EXPECT_NO_THROW(read_save(f.g));
     } else {
-      EXPECT_EQ(fatal_message(f.g), "セーブデータの読み書きに失敗しました。");
+      EXPECT_EQ(fatal_message(f.g).rfind(save_error("is of version "), 0), 0u) << fatal_message(f.g);
     }
     EXPECT_EQ(read_bytes("save.dat"), bytes);
   }
@@ -73,13 +82,17 @@ TEST(SaveFile, RefusesABadMagicOrAStageOutsideTheTable) {
   struct Case {
     int offset;
     uint8_t value;
+    const char* reason;
   };
-  for (const Case& k : {Case{3, 'F'}, Case{7, '1'}, Case{10, 0}, Case{11, 22}, Case{12, 200}}) {
+  for (const Case& k : {Case{3, 'F', "is not a save of this game"}, Case{7, '1', "is not a save of this game"},
+                        Case{10, 0, "holds stage 0 as reached, outside 1 to 21"},
+                        Case{11, 22, "holds stage 22 as reached, outside 1 to 21"},
+                        Case{12, 200, "holds stage 200 as reached, outside 1 to 21"}}) {
     Fixture f;
     auto bytes = kFirstSave;
     bytes[k.offset] = k.value;
     write_bytes("save.dat", bytes);
-    EXPECT_EQ(fatal_message(f.g), "セーブデータの読み書きに失敗しました。") << k.offset;
+    EXPECT_EQ(fatal_message(f.g), save_error(k.reason)) << k.offset;
     EXPECT_EQ(read_bytes("save.dat"), bytes);
   }
 }
@@ -119,14 +132,14 @@ TEST(SaveFile, ASaveThatCannotBeReadIsAnErrorAndIsNeverReplaced) {
   {
     Fixture f;
     std::filesystem::create_symlink("save.dat", "save.dat");  // a link to itself cannot be opened
-    EXPECT_EQ(fatal_message(f.g), "セーブデータの読み書きに失敗しました。");
+    EXPECT_EQ(fatal_message(f.g), save_error(std::strerror(ELOOP)));
     EXPECT_TRUE(std::filesystem::is_symlink("save.dat"));
   }
   if (::geteuid() != 0) {  // permissions do not hold back root
     Fixture f;
     write_bytes("save.dat", kFirstSave);
     std::filesystem::permissions("save.dat", std::filesystem::perms::none);
-    EXPECT_EQ(fatal_message(f.g), "セーブデータの読み書きに失敗しました。");
+    EXPECT_EQ(fatal_message(f.g), save_error(std::strerror(EACCES)));
     std::filesystem::permissions("save.dat", std::filesystem::perms::owner_read);
     EXPECT_EQ(read_bytes("save.dat"), kFirstSave);
   }
@@ -137,13 +150,13 @@ TEST(SaveFile, ALinkPlantedAsTheNewFileIsNeverWrittenThrough) {
   read_save(f.g);
   const std::vector<uint8_t> victim = {'k', 'e', 'e', 'p'};
   write_bytes("victim.png", victim);
-  std::filesystem::create_symlink("victim.png", save_temp_name(kSaveFileName));
+  std::filesystem::create_symlink("victim.png", small_file_temp_name(kSaveFileName));
   f.g.progress.reached_stage[1] = 5;
   write_save(f.g);
   EXPECT_EQ(read_bytes("victim.png"), victim);
   EXPECT_FALSE(std::filesystem::is_symlink("save.dat"));
   EXPECT_EQ(read_bytes("save.dat"), save_bytes(f.g));
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(save_temp_name(kSaveFileName))));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(small_file_temp_name(kSaveFileName))));
 }
 
 TEST(SaveFile, WritesTheCurrentVersionWhateverWasRead) {
@@ -166,8 +179,8 @@ TEST(SaveFile, AFailedWriteLeavesThePreviousFileWhole) {
   Fixture f;
   read_save(f.g);
   // A directory in the way of the new file stands for a write that cannot finish.
-  std::filesystem::create_directory(save_temp_name(kSaveFileName));
-  std::filesystem::create_directory(save_temp_name(kSaveFileName) + "/x");
+  std::filesystem::create_directory(small_file_temp_name(kSaveFileName));
+  std::filesystem::create_directory(small_file_temp_name(kSaveFileName) + "/x");
   f.g.progress.reached_stage[0] = 9;
   try {
     write_save(f.g);
@@ -181,7 +194,7 @@ TEST(SaveFile, AFailedWriteLeavesThePreviousFileWhole) {
 TEST(SaveFile, ASaveThatCanBeNeitherReadNorWrittenEndsTheGame) {
   Fixture f;
   std::filesystem::create_directory("save.dat");  // in the way of both reading and replacing
-  EXPECT_EQ(fatal_message(f.g), "セーブデータの読み書きに失敗しました。");
+  EXPECT_EQ(fatal_message(f.g), save_error("is a folder"));
   EXPECT_THROW(write_save(f.g), GameExit);
   EXPECT_TRUE(std::filesystem::is_directory("save.dat"));
 }

@@ -1,7 +1,12 @@
 #include "save/save_location.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "support/full_disk.h"
 #include "support/temp_dir.h"
 
 namespace petrica {
@@ -108,6 +113,52 @@ TEST(SaveLocation, TheCopyHappensOnlyOnce) {
   write_bytes(dir.path() / "xdg" / "petrica" / "save.dat", kNewerSave);  // the game played on
   EXPECT_FALSE(prepare_save_folder(s).copied_old_save);
   EXPECT_EQ(read_bytes(dir.path() / "xdg" / "petrica" / "save.dat"), kNewerSave);
+}
+
+// Copying the old save onto a full disk leaves no save at all, so the next
+// start, with room again, brings it over whole.
+TEST(SaveLocation, AnOldSaveCopiedOntoAFullDiskLeavesNoEmptySave) {
+  test::TempDir dir;
+  fs::create_directories(dir.path() / "game");
+  write_bytes(dir.path() / "game" / "save.dat", kOldSave);
+  SaveSearch s;
+  s.xdg_data_home = dir.path() / "xdg";
+  s.executable_dir = dir.path() / "game";
+  fs::create_directories(dir.path() / "xdg" / "petrica");
+  const int status = test::on_a_full_disk([&] {
+    const SaveFolder f = prepare_save_folder(s);
+    return !f.copied_old_save && f.error.find("save.dat: " + std::string(std::strerror(EFBIG))) != std::string::npos;
+  });
+  EXPECT_EQ(status, 0) << "the copy must fail and say why";
+  EXPECT_TRUE(fs::is_empty(dir.path() / "xdg" / "petrica"));
+  const SaveFolder again = prepare_save_folder(s);
+  ASSERT_TRUE(again.error.empty()) << again.error;
+  EXPECT_TRUE(again.copied_old_save);
+  EXPECT_EQ(read_bytes(again.save_file), kOldSave);
+}
+
+// An old save that is there but cannot be read is said, naming it: passing
+// it over would make the player's progress look lost.
+TEST(SaveLocation, AnOldSaveThatCannotBeReadIsAnErrorNamingIt) {
+  struct Case {
+    const char* name;
+    void (*plant)(const fs::path& old);
+    const char* reason;
+  };
+  for (const Case& k : {Case{"folder", [](const fs::path& old) { fs::create_directory(old); }, "is a folder"},
+                        Case{"named pipe", [](const fs::path& old) { ::mkfifo(old.c_str(), 0600); },
+                             "is a named pipe, not a file"}}) {
+    test::TempDir dir;
+    fs::create_directories(dir.path() / "game");
+    const fs::path old = dir.path() / "game" / "save.dat";
+    k.plant(old);
+    SaveSearch s;
+    s.xdg_data_home = dir.path() / "xdg";
+    s.executable_dir = dir.path() / "game";
+    const SaveFolder f = prepare_save_folder(s);
+    EXPECT_EQ(f.error, old.string() + ": " + k.reason) << k.name;
+    EXPECT_FALSE(fs::exists(dir.path() / "xdg" / "petrica" / "save.dat")) << k.name;
+  }
 }
 
 }  // namespace

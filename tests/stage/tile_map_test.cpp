@@ -82,7 +82,11 @@ TEST(LoadStage, EveryUnsoundMapEndsTheGameWithTheLoadMessage) {
       ADD_FAILURE() << k.name << " was accepted";
     } catch (const GameExit& e) {
       EXPECT_EQ(e.status(), kExitFatal) << k.name;
-      EXPECT_STREQ(e.what(), "ステージの読み込みに失敗しました。") << k.name;
+      // The game's own line, then the file and the reader's reason.
+      const std::string first = "ステージの読み込みに失敗しました。\nData/map/map111.fmf: ";
+      const std::string message = e.what();
+      EXPECT_EQ(message.substr(0, first.size()), first) << k.name;
+      EXPECT_GT(message.size(), first.size()) << k.name << ": no reason";
     }
   }
 }

@@ -161,9 +161,12 @@ void FakePlatform::draw_text_default(int x, int y, std::string_view text, Color 
   frame.push_back(c);
 }
 
-std::optional<std::vector<uint8_t>> FakePlatform::read_file(std::string_view path) {
+std::optional<std::vector<uint8_t>> FakePlatform::read_file(std::string_view path, std::string* error) {
   auto it = files.find(local_path(path));
-  if (it == files.end()) return std::nullopt;
+  if (it == files.end()) {
+    if (error) *error = "No such file or directory";
+    return std::nullopt;
+  }
   return it->second;
 }
 

@@ -126,14 +126,14 @@ class FakePlatform : public Platform {
     if (ms > 0) now_ms += ms;
   }
 
-  std::optional<std::vector<uint8_t>> read_file(std::string_view path) override;
+  std::optional<std::vector<uint8_t>> read_file(std::string_view path, std::string* error = nullptr) override;
 
   int message_box(std::string_view text, int style) override;
   bool open_document(std::string_view path) override {
     opened_documents.emplace_back(path);
     return true;
   }
-  bool save_screenshot(std::string_view) override { return true; }
+  bool save_screenshot(std::string_view, std::string* = nullptr) override { return true; }
 
   // Helpers for assertions.
   std::vector<DrawCall> calls_of(CallKind kind) const;

@@ -1,6 +1,6 @@
 #include "sim_platform.h"
 
-#include <fstream>
+#include "platform/small_files.h"
 #include <iterator>
 
 #include "platform/scan_codes.h"
@@ -37,10 +37,8 @@ bool SimPlatform::device_key_down(int scan_code) {
   return false;
 }
 
-std::optional<std::vector<uint8_t>> SimPlatform::read_file(std::string_view path) {
-  std::ifstream in(data_root_ / local_path(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::optional<std::vector<uint8_t>> SimPlatform::read_file(std::string_view path, std::string* error) {
+  return read_small_file((data_root_ / local_path(path)).string(), kMaxDataFileBytes, error);
 }
 
 }  // namespace petrica::autoplay

@@ -82,10 +82,10 @@ class SimPlatform : public Platform {
   int ticks_ms() override { return now_ms_; }
   void sleep_ms(int ms) override { now_ms_ += ms; }
 
-  std::optional<std::vector<uint8_t>> read_file(std::string_view path) override;
+  std::optional<std::vector<uint8_t>> read_file(std::string_view path, std::string* error = nullptr) override;
   int message_box(std::string_view, int) override { return kAnswerYes; }
   bool open_document(std::string_view) override { return true; }
-  bool save_screenshot(std::string_view) override { return true; }
+  bool save_screenshot(std::string_view, std::string* = nullptr) override { return true; }
 
  protected:
   bool device_key_down(int scan_code) override;

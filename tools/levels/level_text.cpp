@@ -10,7 +10,7 @@
 
 #include "rules/capacities.h"
 #include "rules/map_codes.h"
-#include "platform/file_reading.h"
+#include "platform/small_files.h"
 
 namespace petrica::levels {
 namespace fs = std::filesystem;
@@ -125,7 +125,7 @@ class Compiler {
     if (!read_once_.insert(key).second) return;
 
     std::string why;
-    const auto content = read_whole_file(path.string(), kMaxDataFileBytes, &why);
+    const auto content = read_small_file(path.string(), kMaxDataFileBytes, &why);
     if (!content) {
       if (from_file.empty())
         error(path.string(), 0, "cannot read the file: " + why);
@@ -150,7 +150,10 @@ class Compiler {
     int block_line = 0;
     std::string block_name;
 
-    std::istringstream in(text);
+    // Editors that write UTF-8 with a byte-order mark put three invisible
+    // bytes before the first word; they are not part of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string raw;
     int line = 0;
     while (std::getline(in, raw)) {

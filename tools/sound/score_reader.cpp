@@ -1,6 +1,6 @@
 #include "score_reader.h"
 
-#include "platform/file_reading.h"
+#include "platform/small_files.h"
 
 #include <cctype>
 #include <cmath>
@@ -55,7 +55,7 @@ constexpr int64_t kMaxPlaySteps = 2000000;  // items played per track, repeats a
 constexpr double kMaxScoreSeconds = 900;   // s, the longest piece the renderer is asked for
 
 bool read_text_file(const std::string& path, std::string& out, std::string* why = nullptr) {
-  const auto bytes = petrica::read_whole_file(path, petrica::kMaxDataFileBytes, why);
+  const auto bytes = petrica::read_small_file(path, petrica::kMaxDataFileBytes, why);
   if (!bytes) return false;
   out.assign(bytes->begin(), bytes->end());
   return true;

@@ -6,14 +6,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/sdl/sdl_platform.h"
+#include "platform/small_files.h"
 
 namespace petrica {
 namespace {
@@ -24,6 +25,11 @@ constexpr Uint32 kCursorIdleMs = 2000;  // ms without movement before the cursor
 constexpr Uint32 kNoteMs = 1000;        // ms a note stays on screen
 constexpr double kFillBelow = 0.75;     // whole-number scaling using less of the height than this fills instead
 constexpr int kNoteMargin = 8;          // px from the window's corner
+// The largest window display.txt may ask for, a 8K screen: beyond it every
+// frame would take seconds to draw.
+constexpr int kMaxWindowW = 7680;
+constexpr int kMaxWindowH = 4320;
+constexpr std::size_t kMaxSettingsBytes = 4096;  // the file holds three short lines
 
 const char* scaling_name(SdlScaling s) {
   switch (s) {
@@ -58,7 +64,17 @@ void SdlPlatform::set_settings_file(std::string path) { settings_file_ = std::mo
 
 void SdlPlatform::load_display_settings() {
   if (settings_file_.empty()) return;
-  std::ifstream in(settings_file_);
+  std::string why;
+  int system_error = 0;
+  const auto bytes = read_small_file(settings_file_, kMaxSettingsBytes, &why, &system_error);
+  if (!bytes) {
+    // None yet is the first run; anything else is said and the defaults kept.
+    if (system_error != ENOENT) {
+      std::fprintf(stderr, "petrica: ignoring the display settings %s: %s\n", settings_file_.c_str(), why.c_str());
+    }
+    return;
+  }
+  std::istringstream in(std::string(bytes->begin(), bytes->end()));
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream words(line);
@@ -66,7 +82,7 @@ void SdlPlatform::load_display_settings() {
     words >> name;
     if (name == "window") {
       int w = 0, h = 0;
-      if (words >> w >> h && w >= 160 && h >= 120 && w <= 16384 && h <= 16384) {
+      if (words >> w >> h && w >= 160 && h >= 120 && w <= kMaxWindowW && h <= kMaxWindowH) {
         window_w_ = w;
         window_h_ = h;
       }
@@ -85,16 +101,14 @@ void SdlPlatform::save_display_settings() {
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
     SDL_GetWindowSize(window_, &window_w_, &window_h_);
   }
-  const std::string temp = settings_file_ + ".new";
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    out << "# ペトリカ: the window's size and how the picture is scaled (auto, sharp or fill)\n";
-    out << "window " << window_w_ << ' ' << window_h_ << '\n';
-    out << "scaling " << scaling_name(scaling_) << '\n';
-    if (!out) return;
+  std::ostringstream out;
+  out << "# ペトリカ: the window's size and how the picture is scaled (auto, sharp or fill)\n";
+  out << "window " << window_w_ << ' ' << window_h_ << '\n';
+  out << "scaling " << scaling_name(scaling_) << '\n';
+  std::string why;
+  if (!write_small_file(settings_file_, out.str(), &why)) {
+    std::fprintf(stderr, "petrica: cannot keep the display settings in %s: %s\n", settings_file_.c_str(), why.c_str());
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, settings_file_, ec);
 }
 
 SDL_Rect SdlPlatform::letterbox_rect() const {
@@ -162,9 +176,11 @@ void SdlPlatform::take_user_screenshot() {
   for (int n = 2; fs::exists(file, ec); ++n) {
     file = fs::path(folder) / ("petrica_" + std::string(stamp) + "_" + std::to_string(n) + ".png");
   }
-  if (save_screenshot(file.string())) {
+  std::string why;
+  if (save_screenshot(file.string(), &why)) {
     show_note("スクリーンショットを保存しました: " + file.filename().string());
   } else {
+    std::fprintf(stderr, "petrica: cannot write the screenshot %s: %s\n", file.c_str(), why.c_str());
     show_note("スクリーンショットを保存できませんでした");
   }
 }

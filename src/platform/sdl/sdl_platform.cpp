@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "platform/file_reading.h"
+#include "platform/small_files.h"
 #include "platform/sdl/sdl_scancodes.h"
 
 namespace petrica {
@@ -89,7 +90,7 @@ bool SdlPlatform::init() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
       return start_failed("SDL_Init");
     }
-    if (SDL_GameControllerAddMappingsFromFile("gamecontrollerdb.txt") < 0) SDL_ClearError();
+    add_controller_database();
     load_display_settings();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!visible_) flags |= SDL_WINDOW_HIDDEN;
@@ -247,6 +248,26 @@ void SdlPlatform::present() {
   SDL_SetRenderTarget(renderer_, target_);
 }
 
+// SDL's game-controller database beside the data, when there is one. Read
+// like every other file of ours, so a pipe or a device in its place cannot
+// hang the start.
+void SdlPlatform::add_controller_database() {
+  constexpr const char* kFile = "gamecontrollerdb.txt";
+  constexpr std::size_t kMaxBytes = 8u << 20;  // SDL's own database is about half a megabyte
+  std::string why;
+  int system_error = 0;
+  const auto bytes = read_small_file(kFile, kMaxBytes, &why, &system_error);
+  if (!bytes) {
+    if (system_error != ENOENT) std::fprintf(stderr, "petrica: ignoring %s: %s\n", kFile, why.c_str());
+    return;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  if (!rw || SDL_GameControllerAddMappingsFromRW(rw, 1) < 0) {
+    std::fprintf(stderr, "petrica: ignoring %s: %s\n", kFile, SDL_GetError());
+    SDL_ClearError();
+  }
+}
+
 int SdlPlatform::ticks_ms() {
   if (headless_) return virtual_ms_;
   return static_cast<int>(SDL_GetTicks());
@@ -261,8 +282,8 @@ void SdlPlatform::sleep_ms(int ms) {
   SDL_Delay(static_cast<Uint32>(ms));
 }
 
-std::optional<std::vector<uint8_t>> SdlPlatform::read_file(std::string_view path) {
-  return read_whole_file(local_path(path));
+std::optional<std::vector<uint8_t>> SdlPlatform::read_file(std::string_view path, std::string* error) {
+  return read_small_file(local_path(path), kMaxDataFileBytes, error);
 }
 
 int SdlPlatform::message_box(std::string_view text, int style) {
@@ -328,10 +349,49 @@ bool SdlPlatform::open_document(std::string_view path) {
   return SDL_OpenURL(url.c_str()) == 0;
 }
 
-bool SdlPlatform::save_screenshot(std::string_view png_path) {
+namespace {
+
+// An SDL stream that only grows a buffer in memory: a PNG is made whole
+// there first, so the file on the disk is written in one piece or not at all.
+SDL_RWops* open_memory_sink(std::vector<uint8_t>& bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    // Only "where am I" can be answered: the stream always writes at its end.
+    const auto size = static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+    if (offset == 0 && whence != RW_SEEK_SET) return size;
+    if (whence == RW_SEEK_SET && offset == size) return size;
+    return SDL_SetError("a picture in memory cannot seek");
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto* out = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+    const auto* p = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), p, p + size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
+bool SdlPlatform::save_screenshot(std::string_view png_path, std::string* error) {
   const std::string path(png_path);
+  auto failed = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
+  if (!s) return failed(SDL_GetError());
   bool ok = true;
   if (headless_) {
     SDL_BlitSurface(offscreen_, nullptr, s, nullptr);
@@ -343,10 +403,20 @@ bool SdlPlatform::save_screenshot(std::string_view png_path) {
     // The picture is opaque; drop whatever alpha the drawing left behind.
     auto* px = static_cast<Uint32*>(s->pixels);
     for (int i = 0; i < kScreenW * kScreenH; ++i) px[i] |= 0xFF000000u;
-    ok = IMG_SavePNG(s, path.c_str()) == 0;
   }
+  if (!ok) {
+    const std::string why = SDL_GetError();
+    SDL_FreeSurface(s);
+    return failed(why);
+  }
+  std::vector<uint8_t> png;
+  SDL_RWops* sink = open_memory_sink(png);
+  ok = sink && IMG_SavePNG_RW(s, sink, 1) == 0;
   SDL_FreeSurface(s);
-  return ok;
+  if (!ok) return failed(SDL_GetError());
+  std::string why;
+  if (!write_small_file(path, png, &why)) return failed(why);
+  return true;
 }
 
 void SdlPlatform::set_window_icon() {

@@ -81,11 +81,11 @@ class SdlPlatform final : public Platform {
   int ticks_ms() override;
   void sleep_ms(int ms) override;
 
-  std::optional<std::vector<uint8_t>> read_file(std::string_view path) override;
+  std::optional<std::vector<uint8_t>> read_file(std::string_view path, std::string* error = nullptr) override;
 
   int message_box(std::string_view text, int style) override;
   bool open_document(std::string_view path) override;
-  bool save_screenshot(std::string_view png_path) override;
+  bool save_screenshot(std::string_view png_path, std::string* error = nullptr) override;
 
  protected:
   bool device_key_down(int scan_code) override;
@@ -192,6 +192,7 @@ class SdlPlatform final : public Platform {
   void switch_scaling();
   void update_cursor();
   void load_display_settings();
+  void add_controller_database();
   void save_display_settings();
   std::string screenshot_folder() const;
   void take_user_screenshot();
