@@ -245,9 +245,9 @@ int main(int argc, char** argv) {
   const std::string n_runs = std::to_string(loading_ms.size());
   const std::vector<Row> rows = {
       {"launch to the first frame of the loading screen (median of " + n_runs + ")",
-       fmt("%.3f s", median(loading_ms) / 1000), "<= 0.15 s"},
+       fmt("%.3f s", median(loading_ms) / 1000), "<= 0.1 s"},
       {"launch to the first title frame (median of " + n_runs + ")", fmt("%.3f s", median(title_ms) / 1000),
-       "<= 0.4 s"},
+       "<= 0.25 s"},
       {"(CPU time of all threads up to the first loading frame)", fmt("%.3f s", median(loading_cpu_ms) / 1000), ""},
       {"(CPU time of all threads up to the first title frame)", fmt("%.3f s", median(title_cpu_ms) / 1000), ""},
       {"peak memory, windowed, " + std::to_string(title_frames) + " title frames",
