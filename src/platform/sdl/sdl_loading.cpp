@@ -22,9 +22,10 @@ constexpr auto kProgressWait = std::chrono::milliseconds(16);
 
 void SdlPlatform::set_async_loading(bool on) {
   async_ = on;
-  if (on && !bulk_loading_) {
+  if (on && !bulk_loading_ && !headless_) {
     // Every picture is decoded into fresh buffers and converted once more;
-    // mapping each of them anew costs a page fault every 4 KB.
+    // mapping each of them anew costs a page fault every 4 KB. (A run
+    // without a window shows no loading screen and keeps its lower peak.)
     bulk_loading_ = true;
     mallopt(M_MMAP_THRESHOLD, kLoadingMmapThreshold);
   }
