@@ -74,6 +74,7 @@ TEST(AutoplayCli, AScriptThatRunsForYearsIsRefused) {
 // said and the status is not success.
 TEST(AutoplayCli, AScriptLostOnAFullOutputIsAFailure) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  if (PETRICA_SANITIZED) GTEST_SKIP() << "a search under the sanitizers takes minutes; the plain build runs it";
   test::TempDir dir;
   const test::RunResult r = test::run_program(
       "/bin/sh",
