@@ -66,6 +66,18 @@ TEST_F(Installed, TheDesktopFileAndTheMetainfoValidate) {
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// The entry names the installed executable by its path, so the desktop starts
+// it whether or not the prefix's bin/ is on the PATH.
+TEST_F(Installed, TheDesktopEntryStartsTheInstalledExecutableByItsPath) {
+  std::ifstream entry(prefix() / "share/applications/io.github.petrica.Petrica.desktop");
+  std::vector<std::string> execs;
+  for (std::string line; std::getline(entry, line);) {
+    if (line.starts_with("Exec=")) execs.push_back(line.substr(5));
+  }
+  ASSERT_EQ(execs, std::vector<std::string>{(prefix() / "bin" / "petrica").string()});
+  EXPECT_TRUE(fs::exists(execs[0]));
+}
+
 TEST_F(Installed, RunsFromAnotherFolderAndSavesInTheXdgFolder) {
   test::TempDir dir;
   // An unrelated, empty Data/ where the player stands must not be taken for ours.
