@@ -41,6 +41,8 @@ class SdlPlatform final : public Platform {
   void set_window_title(std::string_view title) override;
   void set_window_visible(bool visible) override;
   bool init() override;
+  std::string start_problem() const override { return start_problem_; }
+  bool window_open() const override { return window_ != nullptr && renderer_ != nullptr; }
   void shutdown() override;
   int set_fullscreen(bool fullscreen) override;
   bool process_messages() override;
@@ -183,6 +185,7 @@ class SdlPlatform final : public Platform {
   void close_font_file();
   // Window helpers.
   bool start_failed(const char* step);
+  bool no_display(const std::string& why);
   SDL_Rect letterbox_rect() const;
   void open_controller();
   void set_window_icon();
@@ -202,6 +205,7 @@ class SdlPlatform final : public Platform {
   bool headless_;
   bool initialised_ = false;
   bool closing_ = false;
+  std::string start_problem_;
   bool visible_ = false;
   std::string title_;
   SDL_Window* window_ = nullptr;
