@@ -57,6 +57,8 @@ echo "executable: $(stat -c %s "$root/usr/games/petrica") bytes"
 desktop="$root/usr/share/applications/io.github.petrica.Petrica.desktop"
 grep -qx 'Exec=/usr/games/petrica' "$desktop" || fail "the desktop entry does not start /usr/games/petrica: $(grep Exec "$desktop")"
 desktop-file-validate "$desktop"
+# What the desktop starts: the entry's command, as installed in the root.
+"$root$(sed -n 's/^Exec=//p' "$desktop")" --version | grep -qx "petrica $version" || fail "the desktop entry's command does not start"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/io.github.petrica.Petrica.metainfo.xml"
 appstream-util validate-relax --nonet "$root/usr/share/metainfo/io.github.petrica.Petrica.metainfo.xml"
 
