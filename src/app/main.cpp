@@ -113,8 +113,16 @@ int main(int argc, char** argv) {
   try {
     petrica::run_game(*game);
   } catch (const petrica::GameExit& e) {
-    if (e.has_message() && e.shown()) std::fprintf(stderr, "%s: %s\n", petrica::kWindowTitle, e.what());
-    if (e.has_message() && !e.shown()) petrica::report_fatal_error(platform, game.get(), e.what(), cl.headless);
+    if (e.has_message()) {
+      // A scripted run has nobody at the keyboard to close the message, and
+      // the player has just read one that was a question: both say it on
+      // stderr only, as a headless run does, and end.
+      if (script || e.shown()) {
+        std::fprintf(stderr, "%s: %s\n", petrica::kWindowTitle, e.what());
+      } else {
+        petrica::report_fatal_error(platform, game.get(), e.what(), cl.headless);
+      }
+    }
     status = e.status();
   }
   platform.shutdown();

@@ -75,11 +75,19 @@ std::vector<std::string> split_lines(std::string_view text) {
 std::string unanswered_message(const Game& game) {
   const std::string& script = game.command_line.input_file;
   if (script.empty()) {
-    return std::string(kUnanswered) + "\n--headless: nothing answers the question\n" +
-           "give --keyboard or --controller, and --windowed or --fullscreen";
+    const std::string why = game.command_line.headless ? "--headless: nothing answers the question"
+                                                       : "--frames: the frames ran out while the question waited";
+    return std::string(kUnanswered) + "\n" + why + "\ngive --keyboard or --controller, and --windowed or --fullscreen";
   }
   return std::string(kUnanswered) + "\n" + script + ": no line before frame 0 answers the question\n" +
          "add a line such as \"-998 ENTER\" (the first question shows at frame -1000)";
+}
+
+// Ends a run whose question nobody answered: with the question's own
+// message when it has one (a damaged save's), else with the start-up's.
+[[noreturn]] void unanswered_end(const Game& game, const GameExit* unanswered) {
+  if (unanswered) throw GameExit(unanswered->status(), unanswered->what());
+  fatal_error(unanswered_message(game));
 }
 
 // Runs question frames until a choice is confirmed; returns its index.
@@ -99,13 +107,17 @@ int choose(Game& game, QuestionScreens& q, const std::vector<std::string>& lines
     take_screenshots(game, q.frame);
     end_frame(game);
     if (a.confirm) return cursor;
+    q.waited += 1;
     if (q.frame < -1) {
       q.frame += 1;  // a long wait stays on the last start-up frame
-    } else if (game.command_line.headless) {
-      // Nobody else can answer a headless run: its script missed the question.
-      if (unanswered) throw GameExit(unanswered->status(), unanswered->what());
-      fatal_error(unanswered_message(game));
+    } else if (game.command_line.headless || !game.command_line.input_file.empty()) {
+      // Nobody else can answer a headless run, nor a scripted one (its
+      // script stands for the keyboard): the script missed the question.
+      unanswered_end(game, unanswered);
     }
+    // The frames spent waiting here count toward --frames, as any other.
+    const std::optional<long>& limit = game.command_line.frames;
+    if (limit && q.waited >= *limit) unanswered_end(game, unanswered);
   }
 }
 
