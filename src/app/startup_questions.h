@@ -14,7 +14,8 @@ struct Game;
 class GameExit;
 
 // The question screens' own frame count and the inputs held in the previous
-// frame, for fresh presses. Script frames before 0 belong to these screens:
+// frame, for fresh presses. Script frames before 0 belong to these screens
+// (the start-up questions, then a damaged save's question after loading):
 // the first is kFirstStartupFrame (platform/input_script.h).
 struct QuestionScreens {
   int frame;

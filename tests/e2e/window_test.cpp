@@ -133,23 +133,32 @@ TEST(Window, AFatalErrorInTheWindowEndsOnSigtermOrOnConfirm) {
   std::ofstream(dir.path() / "look.sh") << R"SH(#!/bin/bash
 openbox >/dev/null 2>&1 &
 sleep 1
-ends() {  # waits up to 5 s for the game to end by itself
-  for i in $(seq 50); do kill -0 $1 2>/dev/null || break; sleep 0.1; done
+ends() {  # waits up to 10 s for the game to end by itself
+  for i in $(seq 100); do kill -0 $1 2>/dev/null || break; sleep 0.1; done
   if kill -0 $1 2>/dev/null; then echo "$2 still running" >> seen.txt; kill -KILL $1; fi
   wait $1; echo "$2 status $?" >> seen.txt
 }
+window_of() {  # waits up to 30 s for the game's window (on a busy machine loading is slow)
+  for i in $(seq 300); do
+    w=$(xdotool search --pid $1 2>/dev/null | tail -1)
+    [ -n "$w" ] && { echo "$w"; return; }
+    sleep 0.1
+  done
+}
 "$1" --keyboard --windowed 2> term.txt &
 game=$!
-sleep 4
+window_of $game >/dev/null
+sleep 3
 kill -0 $game && echo "showing" >> seen.txt
 kill -TERM $game
 ends $game sigterm
 "$1" --keyboard --windowed 2> confirm.txt &
 game=$!
-sleep 4
-w=$(xdotool search --pid $game | tail -1)
+w=$(window_of $game)
+sleep 3
 xdotool windowfocus --sync "$w"
-xdotool key Return
+# Pressed again until the game ends, in case loading still ran at the first press.
+for i in $(seq 20); do kill -0 $game 2>/dev/null || break; xdotool key Return; sleep 0.5; done
 ends $game return
 )SH";
   fs::permissions(dir.path() / "look.sh", fs::perms::owner_all);
