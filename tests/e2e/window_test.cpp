@@ -158,7 +158,7 @@ w=$(window_of $game)
 sleep 3
 xdotool windowfocus --sync "$w"
 # Pressed again until the game ends, in case loading still ran at the first press.
-for i in $(seq 20); do kill -0 $game 2>/dev/null || break; xdotool key Return; sleep 0.5; done
+for i in $(seq 20); do kill -0 $game 2>/dev/null || break; xdotool keydown Return; sleep 0.2; xdotool keyup Return; sleep 0.3; done
 ends $game return
 )SH";
   fs::permissions(dir.path() / "look.sh", fs::perms::owner_all);
