@@ -3,7 +3,8 @@
 # (units, scenarios, every replay and the whole-game runs). Both install the
 # Debian packages that are missing first.
 #
-# `make check` (what CI runs) is `make test` and then the suite again in
+# `make check` (what CI runs) is `make test`, then the Debian package made and
+# inspected (`make package`, tools/check_package.sh), then the suite again in
 # build-san/ (clang, AddressSanitizer and UndefinedBehaviorSanitizer, the same
 # Data/), followed by a short run of every fuzz target of fuzz/.
 # `make check` also runs a short stage soak: a random player on every stage of
@@ -33,7 +34,7 @@ CHECK_STAGE_SOAK_FRAMES ?= 20000
 STAGE_SOAK_SEED ?= 1
 STAGE_SOAK = $(BUILD)/tools/autoplay/petrica-stage-soak --data $(BUILD)/game --seed $(STAGE_SOAK_SEED) --jobs $(JOBS)
 
-.PHONY: all setup configure build run test check bench install clean san-configure san-build fuzz soak
+.PHONY: all setup configure build run test check bench install package check-package clean san-configure san-build fuzz soak
 
 all: build
 
@@ -61,7 +62,7 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-check: test san-build
+check: test check-package san-build
 	$(STAGE_SOAK) --frames $(CHECK_STAGE_SOAK_FRAMES)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	FUZZ_SEED=$(CI_FUZZ_SEED) fuzz/run.sh $(SAN_BUILD) $(CI_FUZZ_SECONDS)
@@ -80,6 +81,14 @@ bench: build
 # make install PREFIX=/opt/petrica (default /usr/local; DESTDIR is honoured)
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# petrica_<version>_amd64.deb in $(BUILD)/, for `apt-get install ./petrica_*.deb`.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The package's fields, files, lintian, an install into an empty root.
+check-package: package
+	tools/check_package.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -10,7 +10,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipaexfont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth xdotool openbox
-  desktop-file-utils appstream
+  desktop-file-utils appstream appstream-util lintian file
+  chromium
   clang libclang-rt-14-dev llvm
 )
 

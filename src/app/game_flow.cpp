@@ -10,6 +10,7 @@
 #include "platform/game_exit.h"
 #include "app/loading_screen.h"
 #include "app/startup.h"
+#include "app/first_save.h"
 #include "game/sounds.h"
 #include "platform/scan_codes.h"
 #include "game/save_game.h"
@@ -162,9 +163,9 @@ Scene run_stage(Game& game) {
 }
 
 void run_game(Game& game) {
-  run_startup(game);
+  QuestionScreens questions = run_startup(game);
   run_loading(game);
-  read_save(game);
+  read_save_at_start(game, questions);
   start_frame_count(game);
   Scene next = Scene::title;
   if (game.command_line.stage) {

@@ -22,12 +22,23 @@ constexpr Color kWhite{255, 255, 255};
 constexpr Color kBarColour{0, 255, 192};
 constexpr int kHammerVoices = 3;
 
+// The game's own line, then the file and why it failed, then what to do.
+[[noreturn]] void load_failed(Game& game, const char* message, const char* path, const char* kind) {
+  std::string why;
+  if (game.platform.read_file(path, &why)) why = std::string("is not ") + kind + " the game can read";
+  fatal_error(std::string(message) + "\n" + shown_path(path) + ": " + why + "\n" + kReinstallHint);
+}
+
 void check_load_states(Game& game) {
-  for (int h : game.assets.textures) {
-    if (game.platform.image_state(h) == kLoadFailed) fatal_error(kTextureFailed);
+  for (int i = 0; i < kTextureCount; ++i) {
+    if (game.platform.image_state(game.assets.textures[i]) == kLoadFailed) {
+      load_failed(game, kTextureFailed, kTextureFiles[i].path, "a picture");
+    }
   }
-  for (int h : game.assets.sounds) {
-    if (game.platform.sound_state(h) == kLoadFailed) fatal_error(kSoundFailed);
+  for (int i = 0; i < kSoundCount; ++i) {
+    if (game.platform.sound_state(game.assets.sounds[i]) == kLoadFailed) {
+      load_failed(game, kSoundFailed, kSoundFiles[i].path, "a sound");
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "app/fatal_screen.h"
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "app/game_flow.h"
@@ -90,12 +91,12 @@ int main(int argc, char** argv) {
   const petrica::SaveSearch save_search = petrica::save_search_of_process(exe_dir);
   std::string message;
   if (!enter_data_folder(exe_dir, message)) {
-    platform.message_box(message, petrica::kBoxError);
+    petrica::report_fatal_error(platform, nullptr, message, cl.headless);
     return petrica::kExitFatal;
   }
   const petrica::SaveFolder save = petrica::prepare_save_folder(save_search);
   if (!save.error.empty()) {
-    platform.message_box(petrica::save_error_message(save.error), petrica::kBoxError);
+    petrica::report_fatal_error(platform, nullptr, petrica::save_error_message(save.error), cl.headless);
     return petrica::kExitFatal;
   }
   // The window's size and the scaling choice are kept beside the save.
@@ -113,12 +114,13 @@ int main(int argc, char** argv) {
     petrica::run_game(*game);
   } catch (const petrica::GameExit& e) {
     if (e.has_message()) {
-      // A scripted run has nobody at the keyboard to close a box: it says
-      // it on stderr, as a headless run does, and ends.
-      if (script) {
+      // A scripted run has nobody at the keyboard to close the message, and
+      // the player has just read one that was a question: both say it on
+      // stderr only, as a headless run does, and end.
+      if (script || e.shown()) {
         std::fprintf(stderr, "%s: %s\n", petrica::kWindowTitle, e.what());
       } else {
-        platform.message_box(e.what(), petrica::kBoxError);
+        petrica::report_fatal_error(platform, game.get(), e.what(), cl.headless);
       }
     }
     status = e.status();

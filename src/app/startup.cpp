@@ -65,19 +65,23 @@ void create_fonts(Game& game) {
 
 }  // namespace
 
-void run_startup(Game& game) {
+QuestionScreens run_startup(Game& game) {
   Platform& p = game.platform;
   p.set_window_title(kWindowTitle);
   // The questions are asked inside the window, so it shows from the start;
   // the fonts come first because the questions are written with them.
   p.set_window_visible(true);
-  if (!p.init()) fatal_error(kInitFailed);
+  if (!p.init()) {
+    const std::string why = p.start_problem();
+    fatal_error(why.empty() ? std::string(kInitFailed) : std::string(kInitFailed) + " " + why);
+  }
   create_fonts(game);
   QuestionScreens q = start_question_screens();
   choose_input_mode(game, q);
   choose_screen_mode(game, q);
   game.options.high_quality = 1;
   game.difficulty = 0;
+  return q;
 }
 
 }  // namespace petrica

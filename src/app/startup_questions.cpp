@@ -1,7 +1,9 @@
 #include "app/startup_questions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/frame_clock.h"
 #include "game/game.h"
@@ -21,6 +23,9 @@ constexpr int kFirstLineY = 140;  // px
 constexpr int kLineStep = 32;     // px between the question's lines
 constexpr int kFirstItemY = 280;  // px
 constexpr int kItemStep = 40;     // px between the answers
+constexpr int kLastLineY = 236;   // px: the lowest a question's line may start
+constexpr int kTopMargin = 8;     // px
+constexpr int kWrapWidth = 600;   // px: wider lines of a long message are broken
 constexpr const char* kUnanswered = "入力スクリプトが起動時の質問に答えませんでした。";
 
 struct Answers {
@@ -43,22 +48,52 @@ Answers read_answers(Game& game, QuestionScreens& q) {
   return fresh;
 }
 
-void draw_lines(Game& game, std::string_view text, int font) {
-  int y = kFirstLineY;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find('\n', start);
-    draw_centred(game, text.substr(start, end - start), y, font, kWhite);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
+// The lines start at kFirstLineY; a longer text starts higher so that its
+// last line stays above the answers.
+void draw_lines(Game& game, const std::vector<std::string>& lines, int font) {
+  const int count = static_cast<int>(lines.size());
+  int y = std::max(kTopMargin, std::min(kFirstLineY, kLastLineY - kLineStep * (count - 1)));
+  for (const std::string& line : lines) {
+    draw_centred(game, line, y, font, kWhite);
     y += kLineStep;
   }
 }
 
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find('\n', start);
+    lines.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+// What the player is told when a headless run reaches a question that
+// neither the command line nor the script answers.
+std::string unanswered_message(const Game& game) {
+  const std::string& script = game.command_line.input_file;
+  if (script.empty()) {
+    const std::string why = game.command_line.headless ? "--headless: nothing answers the question"
+                                                       : "--frames: the frames ran out while the question waited";
+    return std::string(kUnanswered) + "\n" + why + "\ngive --keyboard or --controller, and --windowed or --fullscreen";
+  }
+  return std::string(kUnanswered) + "\n" + script + ": no line before frame 0 answers the question\n" +
+         "add a line such as \"-998 ENTER\" (the first question shows at frame -1000)";
+}
+
+// Ends a run whose question nobody answered: with the question's own
+// message when it has one (a damaged save's), else with the start-up's.
+[[noreturn]] void unanswered_end(const Game& game, const GameExit* unanswered) {
+  if (unanswered) throw GameExit(unanswered->status(), unanswered->what());
+  fatal_error(unanswered_message(game));
+}
+
 // Runs question frames until a choice is confirmed; returns its index.
-int choose(Game& game, QuestionScreens& q, std::string_view text, const char* const* items, int count) {
+int choose(Game& game, QuestionScreens& q, const std::vector<std::string>& lines, const char* const* items, int count,
+           const GameExit* unanswered) {
   Platform& p = game.platform;
-  const int font = game.assets.fonts.font_24_aa;
   int cursor = 0;
   for (;;) {
     p.set_input_frame(q.frame);
@@ -68,11 +103,7 @@ int choose(Game& game, QuestionScreens& q, std::string_view text, const char* co
     if (a.down && cursor < count - 1) cursor += 1;
     want_picture_of(game, q.frame);
     begin_frame(game);
-    draw_lines(game, text, font);
-    draw_centred(game, kMarker, kFirstItemY + kItemStep * cursor, font, kCyan);
-    for (int i = 0; i < count; ++i) {
-      draw_centred(game, items[i], kFirstItemY + kItemStep * i, font, i == cursor ? kCyan : kWhite);
-    }
+    draw_question_screen(game, lines, items, count, cursor);
     take_screenshots(game, q.frame);
     end_frame(game);
     if (a.confirm) return cursor;
@@ -82,11 +113,11 @@ int choose(Game& game, QuestionScreens& q, std::string_view text, const char* co
     } else if (game.command_line.headless || !game.command_line.input_file.empty()) {
       // Nobody else can answer a headless run, nor a scripted one (its
       // script stands for the keyboard): the script missed the question.
-      fatal_error(kUnanswered);
+      unanswered_end(game, unanswered);
     }
     // The frames spent waiting here count toward --frames, as any other.
     const std::optional<long>& limit = game.command_line.frames;
-    if (limit && q.waited >= *limit) fatal_error(kUnanswered);
+    if (limit && q.waited >= *limit) unanswered_end(game, unanswered);
   }
 }
 
@@ -94,14 +125,33 @@ int choose(Game& game, QuestionScreens& q, std::string_view text, const char* co
 
 QuestionScreens start_question_screens() { return QuestionScreens{kFirstStartupFrame}; }
 
+void draw_question_screen(Game& game, const std::vector<std::string>& lines, const char* const* items, int count,
+                          int cursor) {
+  const int font = game.assets.fonts.font_24_aa;
+  draw_lines(game, lines, font);
+  draw_centred(game, kMarker, kFirstItemY + kItemStep * cursor, font, kCyan);
+  for (int i = 0; i < count; ++i) {
+    draw_centred(game, items[i], kFirstItemY + kItemStep * i, font, i == cursor ? kCyan : kWhite);
+  }
+}
+
+std::vector<std::string> message_lines(Game& game, std::string_view message) {
+  return wrap_text(game.platform, message, game.assets.fonts.font_24_aa, kWrapWidth);
+}
+
 bool ask_in_window(Game& game, QuestionScreens& q, std::string_view question) {
   static constexpr const char* kItems[] = {"はい", "いいえ"};
-  return choose(game, q, question, kItems, 2) == 0;
+  return choose(game, q, split_lines(question), kItems, 2, nullptr) == 0;
+}
+
+bool ask_about_message(Game& game, QuestionScreens& q, std::string_view question, const GameExit& unanswered) {
+  static constexpr const char* kItems[] = {"はい", "いいえ"};
+  return choose(game, q, message_lines(game, question), kItems, 2, &unanswered) == 0;
 }
 
 void notify_in_window(Game& game, QuestionScreens& q, std::string_view notice) {
   static constexpr const char* kItems[] = {"OK"};
-  choose(game, q, notice, kItems, 1);
+  choose(game, q, split_lines(notice), kItems, 1, nullptr);
 }
 
 }  // namespace petrica

@@ -27,9 +27,7 @@ void load_stage(Game& game, int stage_index) {
   std::string why;
   const auto file = game.platform.read_file(path, &why);
   if (!file || !read_map(game.map, *file, &why)) {
-    std::string shown = path;  // named as the player finds it on the disk
-    std::replace(shown.begin(), shown.end(), '\\', '/');
-    fatal_error(std::string(kStageLoadFailed) + "\n" + shown + ": " + why);
+    fatal_error(std::string(kStageLoadFailed) + "\n" + shown_path(path) + ": " + why + "\n" + kReinstallHint);
   }
   place_objects(game);
 }

@@ -10,12 +10,17 @@ namespace petrica {
 
 class GameExit : public std::runtime_error {
  public:
-  GameExit(int status, const std::string& message) : std::runtime_error(message), status_(status) {}
+  GameExit(int status, const std::string& message, bool shown = false)
+      : std::runtime_error(message), status_(status), shown_(shown) {}
   int status() const { return status_; }
   bool has_message() const { return what()[0] != '\0'; }
+  // The player has seen the message already (it was the question just
+  // answered): it goes to stderr only.
+  bool shown() const { return shown_; }
 
  private:
   int status_;
+  bool shown_;
 };
 
 inline constexpr int kExitNormal = 0;

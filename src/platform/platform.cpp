@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <filesystem>
+
 #include "platform/scan_codes.h"
 
 namespace petrica {
@@ -58,6 +60,12 @@ std::string local_path(std::string_view path) {
     if (c == '\\') c = '/';
   }
   return out;
+}
+
+std::string shown_path(std::string_view path) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(local_path(path), ec);
+  return ec ? local_path(path) : full.lexically_normal().string();
 }
 
 }  // namespace petrica

@@ -47,6 +47,11 @@ class Platform {
   virtual void set_window_title(std::string_view title) = 0;
   virtual void set_window_visible(bool visible) = 0;
   virtual bool init() = 0;  // false: the machine cannot run the game
+  // After init() failed: why, in one line naming what was tried (such as the
+  // display), or nothing when there is no more to say than that it failed.
+  virtual std::string start_problem() const { return {}; }
+  // Whether the game's window is open: a message can then be shown in it.
+  virtual bool window_open() const { return false; }
   virtual void shutdown() = 0;
   virtual int set_fullscreen(bool fullscreen) = 0;  // 0 ok, nonzero failure
   virtual bool process_messages() = 0;              // false once the window is closing
@@ -135,5 +140,11 @@ class Platform {
 
 // Converts a game path ("Data\map\map111.fmf") to the local form.
 std::string local_path(std::string_view path);
+// A game path as a message names it for the player: the local form from the
+// root, so it can be found whatever folder the player is in.
+std::string shown_path(std::string_view path);
+
+// What a message about a missing or broken data file tells the player to do.
+inline constexpr const char* kReinstallHint = "ゲームを入れ直すか、ビルドし直してください。";
 
 }  // namespace petrica

@@ -1,7 +1,9 @@
 // Text helpers shared by everything that writes on the screen.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/game.h"
 
@@ -32,5 +34,10 @@ inline int centred_x(Game& game, std::string_view text, int font) {
 inline void draw_centred(Game& game, std::string_view text, int y, int font, Color color, int dx = 0) {
   game.platform.draw_text(dx + centred_x(game, text, font), y, text, color, font);
 }
+
+// The text's lines ('\n' apart), each broken further where it would be
+// wider than `max_width` pixels in `font`: at the last space that fits, or
+// else between characters (a long file path stays on the screen).
+std::vector<std::string> wrap_text(Platform& platform, std::string_view text, int font, int max_width);
 
 }  // namespace petrica

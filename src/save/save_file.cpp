@@ -1,9 +1,12 @@
 #include "save/save_file.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/game_exit.h"
 #include "platform/small_files.h"
@@ -11,7 +14,9 @@
 namespace petrica {
 namespace {
 
-constexpr const char* kSaveFailed = "セーブデータの読み書きに失敗しました。";
+constexpr const char* kCheckTheFolder =
+    "セーブのフォルダーに書き込めるか、ディスクに空きがあるかを確かめてください。";
+constexpr const char* kMoveItAside = "このファイルを別の場所へ移すと、新しいセーブで始められます。";
 constexpr char kMagic[8] = {'S', 'A', 'V', 'E', 'P', 'T', 'K', '0'};
 constexpr int kHeaderSize = 10;
 constexpr uint8_t kDefaults[13] = {1, 1, 1, 6, 6, 6, 0, 0, 0, 1, 1, 0, 1};
@@ -27,10 +32,13 @@ std::array<int*, 13> fields(Progress& p, Options& o) {
 
 bool is_signed_field(int i) { return i >= 3 && i <= 8; }  // hit points and stars
 
-// What the player is shown when the save cannot be used: the game's own
-// line, then the file and the reason.
+// What the player is shown when the save cannot be read or written.
 [[noreturn]] void save_failed(const std::string& path, const std::string& reason) {
   fatal_error(save_error_message(path + ": " + reason));
+}
+
+[[noreturn]] void save_damaged(const std::string& path, const std::string& reason) {
+  throw DamagedSave(path, reason);
 }
 
 constexpr std::size_t kMaxSaveBytes = 4096;  // a save of ours is 23 bytes
@@ -51,7 +59,40 @@ std::vector<uint8_t> default_bytes() {
 
 }  // namespace
 
-std::string save_error_message(const std::string& detail) { return std::string(kSaveFailed) + "\n" + detail; }
+std::string save_error_message(const std::string& detail) {
+  return std::string(kSaveFailedText) + "\n" + detail + "\n" + kCheckTheFolder;
+}
+
+std::string damaged_save_message(const std::string& path, const std::string& reason) {
+  return std::string(kSaveFailedText) + "\n" + path + ": " + reason + "\n" + kMoveItAside;
+}
+
+DamagedSave::DamagedSave(const std::string& path, const std::string& reason)
+    : GameExit(kExitFatal, damaged_save_message(path, reason)), path_(path), reason_(reason) {}
+
+std::optional<std::string> keep_save_aside(const std::string& path, const std::string& stamp, std::string* error) {
+  const std::string base = path + ".bad-" + stamp;
+  for (int n = 1; n < 100; ++n) {
+    const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
+    // RENAME_NOREPLACE: a file already under the new name is never replaced.
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno != EEXIST) {
+      if (error) *error = std::strerror(errno);
+      return std::nullopt;
+    }
+  }
+  if (error) *error = "every name for it is taken";
+  return std::nullopt;
+}
+
+std::string save_aside_stamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return stamp;
+}
 
 std::vector<uint8_t> save_bytes(const Progress& progress, const Options& options) {
   std::vector<uint8_t> b(kMagic, kMagic + 8);
@@ -76,18 +117,18 @@ void read_save(const std::string& path, Progress& progress, Options& options) {
   const std::vector<uint8_t>& bytes = *file;
   const size_t got = std::min<size_t>(bytes.size(), kSaveSize);
   if (got < kHeaderSize || std::memcmp(bytes.data(), kMagic, 8) != 0) {
-    save_failed(path, "is not a save of this game");
+    save_damaged(path, "is not a save of this game");
   }
   const int version = bytes[8] | (bytes[9] << 8);
   if (version < kOldestSaveVersion || version > kSaveVersion) {
-    save_failed(path, "is of version " + hex_version(version) + ", this game reads " +
+    save_damaged(path, "is of version " + hex_version(version) + ", this game reads " +
                           hex_version(kOldestSaveVersion) + " to " + hex_version(kSaveVersion));
   }
   // A stage reached outside 1..21 would send the game outside its tables.
   for (size_t i = 0; i < 3 && kHeaderSize + i < got; ++i) {
     const int reached = bytes[kHeaderSize + i];
     if (reached < kFirstStage || reached > kAllCleared) {
-      save_failed(path, "holds stage " + std::to_string(reached) + " as reached, outside 1 to 21");
+      save_damaged(path, "holds stage " + std::to_string(reached) + " as reached, outside 1 to 21");
     }
   }
   // A file that ends early leaves the fields it lacks as they are...

@@ -18,11 +18,23 @@ struct Fixture {
   Fixture() { g.assets.fonts.font_28_aa = 4; }
 };
 
+// The message's first line: the game's own text (the file, the reason and
+// what to do follow).
 std::string run_expecting_failure(Fixture& f) {
   try {
     run_loading(f.g);
   } catch (const GameExit& e) {
     EXPECT_EQ(e.status(), kExitFatal);
+    const std::string message = e.what();
+    return message.substr(0, message.find('\n'));
+  }
+  return "";
+}
+
+std::string full_failure(Fixture& f) {
+  try {
+    run_loading(f.g);
+  } catch (const GameExit& e) {
     return e.what();
   }
   return "";
@@ -89,6 +101,16 @@ TEST(Loading, AMissingTextureIsReportedBeforeAMissingSound) {
   Fixture s;
   s.p.missing_files = {"Data\\bgm\\title.mp3"};
   EXPECT_EQ(run_expecting_failure(s), kSoundFailed);
+}
+
+// The message names the file, says why, and what to do.
+TEST(Loading, AFailedFileIsNamedWithWhatToDo) {
+  Fixture f;
+  f.p.missing_files = {"Data\\sound\\jump.mp3"};
+  const std::string message = full_failure(f);
+  EXPECT_NE(message.find("Data/sound/jump.mp3: "), std::string::npos) << message;
+  EXPECT_NE(message.find("\n/"), std::string::npos) << "named from the root: " << message;
+  EXPECT_NE(message.find("\nゲームを入れ直すか、ビルドし直してください。"), std::string::npos) << message;
 }
 
 TEST(Loading, AFailureIsReportedOnTheFirstFrameWhileOthersStillLoad) {

@@ -17,7 +17,7 @@ struct BadFileCase {
   std::vector<std::string> options;  // besides the headless ones
   int status;
   const char* message;  // a part of what stderr must say
-  int lines = 1;        // a fatal error's message is the game's own line, then the file and the reason
+  int lines = 1;        // a fatal error's message is the game's own line, then the file and the reason, then what to do
 };
 
 std::ostream& operator<<(std::ostream& out, const BadFileCase& k) { return out << k.name; }
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"TraceOnAFullDisk", {"--trace", "/dev/full"}, 2, "cannot write the trace /dev/full"},
         BadFileCase{"RecordingOnAFullDisk", {"--record", "/dev/full"}, 2, "cannot write the recording /dev/full"},
         BadFileCase{"StageFileIsAFolder", {"--difficulty", "0", "--stage", "1"}, 255,
-                    "ステージの読み込みに失敗しました。\nData/map/map111.fmf: is a folder", 2}),
+                    "/Data/map/map111.fmf: is a folder\nゲームを入れ直すか、ビルドし直してください。", 3}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -66,6 +66,18 @@ TEST_F(Installed, TheDesktopFileAndTheMetainfoValidate) {
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// The entry names the installed executable by its path, so the desktop starts
+// it whether or not the prefix's bin/ is on the PATH.
+TEST_F(Installed, TheDesktopEntryStartsTheInstalledExecutableByItsPath) {
+  std::ifstream entry(prefix() / "share/applications/io.github.petrica.Petrica.desktop");
+  std::vector<std::string> execs;
+  for (std::string line; std::getline(entry, line);) {
+    if (line.starts_with("Exec=")) execs.push_back(line.substr(5));
+  }
+  ASSERT_EQ(execs, std::vector<std::string>{(prefix() / "bin" / "petrica").string()});
+  EXPECT_TRUE(fs::exists(execs[0]));
+}
+
 TEST_F(Installed, RunsFromAnotherFolderAndSavesInTheXdgFolder) {
   test::TempDir dir;
   // An unrelated, empty Data/ where the player stands must not be taken for ours.
@@ -91,6 +103,39 @@ TEST_F(Installed, WithoutItsDataTheGameSaysWhereItLooked) {
   EXPECT_NE(r.err.find((dir.path() / "bin").string()), std::string::npos) << r.err;
   EXPECT_NE(r.err.find((dir.path() / "share" / "petrica").string()), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find((dir.path() / "here").string()), std::string::npos) << r.err;
+}
+
+// Before the window opens (here: no data anywhere) a fatal error falls back
+// to the system's message box, and stderr says it too. SIGTERM must still
+// end the game while the box waits.
+TEST_F(Installed, WithoutItsDataInADisplayTheBoxStillEndsOnSigterm) {
+  if (!fs::exists("/usr/bin/xvfb-run") || !fs::exists("/usr/bin/openbox")) GTEST_SKIP() << "xvfb-run or openbox missing";
+  test::TempDir dir;
+  fs::create_directories(dir.path() / "bin");
+  fs::copy_file(prefix() / "bin" / "petrica", dir.path() / "bin" / "petrica");
+  std::ofstream(dir.path() / "look.sh") << R"SH(#!/bin/bash
+openbox >/dev/null 2>&1 &
+sleep 1
+"$1" --keyboard --windowed 2> err.txt &
+game=$!
+sleep 3
+kill -0 $game && echo "waiting" >> seen.txt
+kill -TERM $game
+for i in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+if kill -0 $game 2>/dev/null; then echo "still running" >> seen.txt; kill -KILL $game; else echo "ended" >> seen.txt; fi
+)SH";
+  fs::permissions(dir.path() / "look.sh", fs::perms::owner_all);
+  auto env = player_environment(dir.path());
+  const auto r = test::run_program("/bin/bash", {"look.sh", (dir.path() / "bin" / "petrica").string()}, dir.path(),
+                                   {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, 60, env);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream in(dir.path() / "seen.txt");
+  std::vector<std::string> seen;
+  for (std::string line; std::getline(in, line);) seen.push_back(line);
+  EXPECT_EQ(seen, (std::vector<std::string>{"waiting", "ended"}));
+  std::ifstream e(dir.path() / "err.txt");
+  const std::string err((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(err.rfind("ペトリカ ver.1.03: ゲームのデータ（Dataフォルダー）が見つかりませんでした。", 0), 0u) << err;
 }
 
 }  // namespace

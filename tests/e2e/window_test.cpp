@@ -117,5 +117,67 @@ wait $game
   EXPECT_EQ(shots, 1);
 }
 
+// A fatal error with the window open is shown in it (not in a system box,
+// whose wait ignores SIGTERM): SIGTERM still ends the game, and so does
+// confirming the message. The script writes what it saw into seen.txt.
+TEST(Window, AFatalErrorInTheWindowEndsOnSigtermOrOnConfirm) {
+  if (!have_xvfb() || !have("xdotool") || !have("openbox")) GTEST_SKIP() << "xvfb-run, xdotool or openbox missing";
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  // A picture missing: the loading screen ends the game.
+  fs::remove(dir.path() / "Data" / "texture");
+  fs::create_directory(dir.path() / "Data" / "texture");
+  for (const auto& e : fs::directory_iterator(fs::path(PETRICA_GAME_DIR) / "Data" / "texture")) {
+    if (e.path().filename() != "wind.png") fs::create_symlink(e.path(), dir.path() / "Data" / "texture" / e.path().filename());
+  }
+  std::ofstream(dir.path() / "look.sh") << R"SH(#!/bin/bash
+openbox >/dev/null 2>&1 &
+sleep 1
+ends() {  # waits up to 10 s for the game to end by itself
+  for i in $(seq 100); do kill -0 $1 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $1 2>/dev/null; then echo "$2 still running" >> seen.txt; kill -KILL $1; fi
+  wait $1; echo "$2 status $?" >> seen.txt
+}
+window_of() {  # waits up to 30 s for the game's window (on a busy machine loading is slow)
+  for i in $(seq 300); do
+    w=$(xdotool search --pid $1 2>/dev/null | tail -1)
+    [ -n "$w" ] && { echo "$w"; return; }
+    sleep 0.1
+  done
+}
+"$1" --keyboard --windowed 2> term.txt &
+game=$!
+window_of $game >/dev/null
+sleep 3
+kill -0 $game && echo "showing" >> seen.txt
+kill -TERM $game
+ends $game sigterm
+"$1" --keyboard --windowed 2> confirm.txt &
+game=$!
+w=$(window_of $game)
+sleep 3
+xdotool windowfocus --sync "$w"
+# Pressed again until the game ends, in case loading still ran at the first press.
+for i in $(seq 20); do kill -0 $game 2>/dev/null || break; xdotool keydown Return; sleep 0.2; xdotool keyup Return; sleep 0.3; done
+ends $game return
+)SH";
+  fs::permissions(dir.path() / "look.sh", fs::perms::owner_all);
+  const auto r = test::run_program("/bin/bash", {"look.sh", test::game_executable().string()}, dir.path(),
+                                   {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, 120);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream in(dir.path() / "seen.txt");
+  std::vector<std::string> seen;
+  for (std::string line; std::getline(in, line);) seen.push_back(line);
+  const std::vector<std::string> want = {"showing", "sigterm status 255", "return status 255"};
+  EXPECT_EQ(seen, want);
+  for (const char* err : {"term.txt", "confirm.txt"}) {
+    std::ifstream e(dir.path() / err);
+    const std::string text((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("テクスチャの読み込みに失敗しました。\n" + (dir.path() / "Data/texture/wind.png").string()),
+              std::string::npos)
+        << err << ": " << text;
+  }
+}
+
 }  // namespace
 }  // namespace petrica

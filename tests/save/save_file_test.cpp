@@ -39,9 +39,16 @@ std::string fatal_message(Game& g) {
   return "";
 }
 
-// The game's own line, then the save's name and the reason.
+// The game's own line, then the save's name and the reason, then what to do:
+// a damaged save can be moved aside, a save that cannot be read or written
+// needs its folder checked.
 std::string save_error(const std::string& reason) {
-  return std::string("セーブデータの読み書きに失敗しました。\nsave.dat: ") + reason;
+  return std::string("セーブデータの読み書きに失敗しました。\nsave.dat: ") + reason +
+         "\nこのファイルを別の場所へ移すと、新しいセーブで始められます。";
+}
+std::string save_io_error(const std::string& reason) {
+  return std::string("セーブデータの読み書きに失敗しました。\nsave.dat: ") + reason +
+         "\nセーブのフォルダーに書き込めるか、ディスクに空きがあるかを確かめてください。";
 }
 
 TEST(SaveFile, FirstStartWritesTheDefaultsAndReadsThemBack) {
@@ -72,7 +79,7 @@ TEST(SaveFile, AcceptsVersions0100To0103AndRefusesOthersLeavingTheFile) {
     if (k.accepted) {
       EXPECT_NO_THROW(read_save(f.g));
     } else {
-      EXPECT_EQ(fatal_message(f.g).rfind(save_error("is of version "), 0), 0u) << fatal_message(f.g);
+      EXPECT_EQ(fatal_message(f.g).rfind(std::string("セーブデータの読み書きに失敗しました。\nsave.dat: is of version "), 0), 0u) << fatal_message(f.g);
     }
     EXPECT_EQ(read_bytes("save.dat"), bytes);
   }
@@ -132,14 +139,14 @@ TEST(SaveFile, ASaveThatCannotBeReadIsAnErrorAndIsNeverReplaced) {
   {
     Fixture f;
     std::filesystem::create_symlink("save.dat", "save.dat");  // a link to itself cannot be opened
-    EXPECT_EQ(fatal_message(f.g), save_error(std::strerror(ELOOP)));
+    EXPECT_EQ(fatal_message(f.g), save_io_error(std::strerror(ELOOP)));
     EXPECT_TRUE(std::filesystem::is_symlink("save.dat"));
   }
   if (::geteuid() != 0) {  // permissions do not hold back root
     Fixture f;
     write_bytes("save.dat", kFirstSave);
     std::filesystem::permissions("save.dat", std::filesystem::perms::none);
-    EXPECT_EQ(fatal_message(f.g), save_error(std::strerror(EACCES)));
+    EXPECT_EQ(fatal_message(f.g), save_io_error(std::strerror(EACCES)));
     std::filesystem::permissions("save.dat", std::filesystem::perms::owner_read);
     EXPECT_EQ(read_bytes("save.dat"), kFirstSave);
   }
@@ -194,9 +201,37 @@ TEST(SaveFile, AFailedWriteLeavesThePreviousFileWhole) {
 TEST(SaveFile, ASaveThatCanBeNeitherReadNorWrittenEndsTheGame) {
   Fixture f;
   std::filesystem::create_directory("save.dat");  // in the way of both reading and replacing
-  EXPECT_EQ(fatal_message(f.g), save_error("is a folder"));
+  EXPECT_EQ(fatal_message(f.g), save_io_error("is a folder"));
   EXPECT_THROW(write_save(f.g), GameExit);
   EXPECT_TRUE(std::filesystem::is_directory("save.dat"));
+}
+
+// A damaged save kept aside is renamed, never copied over another file:
+// a name already taken gets the next number.
+TEST(SaveFile, KeepingADamagedSaveAsideNeverReplacesAFile) {
+  test::TempDir dir;
+  const std::vector<uint8_t> damaged = {'x', 'y'};
+  const std::vector<uint8_t> earlier = {'o', 'l', 'd'};
+  write_bytes("save.dat", damaged);
+  write_bytes("save.dat.bad-20261217-101500", earlier);
+  std::string why;
+  const auto aside = keep_save_aside("save.dat", "20261217-101500", &why);
+  ASSERT_TRUE(aside) << why;
+  EXPECT_EQ(*aside, "save.dat.bad-20261217-101500-2");
+  EXPECT_EQ(read_bytes(*aside), damaged);
+  EXPECT_EQ(read_bytes("save.dat.bad-20261217-101500"), earlier);
+  EXPECT_FALSE(std::filesystem::exists("save.dat"));
+  // Nothing to keep aside: it says why, and nothing appears.
+  EXPECT_FALSE(keep_save_aside("save.dat", "20261217-101501", &why));
+  EXPECT_EQ(why, std::strerror(ENOENT));
+  EXPECT_FALSE(std::filesystem::exists("save.dat.bad-20261217-101501"));
+}
+
+TEST(SaveFile, TheStampIsTheLocalDateAndTime) {
+  const std::string stamp = save_aside_stamp();
+  ASSERT_EQ(stamp.size(), 15u) << stamp;
+  EXPECT_EQ(stamp[8], '-');
+  EXPECT_TRUE(stamp.starts_with("20")) << stamp;
 }
 
 }  // namespace

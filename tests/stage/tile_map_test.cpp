@@ -82,11 +82,16 @@ TEST(LoadStage, EveryUnsoundMapEndsTheGameWithTheLoadMessage) {
       ADD_FAILURE() << k.name << " was accepted";
     } catch (const GameExit& e) {
       EXPECT_EQ(e.status(), kExitFatal) << k.name;
-      // The game's own line, then the file and the reader's reason.
-      const std::string first = "ステージの読み込みに失敗しました。\nData/map/map111.fmf: ";
+      // The game's own line, then the file (from the root) and the reader's
+      // reason, then what to do.
       const std::string message = e.what();
+      const std::string first = "ステージの読み込みに失敗しました。\n/";
       EXPECT_EQ(message.substr(0, first.size()), first) << k.name;
-      EXPECT_GT(message.size(), first.size()) << k.name << ": no reason";
+      const std::string file = "Data/map/map111.fmf: ";
+      const size_t at = message.find(file);
+      ASSERT_NE(at, std::string::npos) << message;
+      EXPECT_NE(message[at + file.size()], '\n') << k.name << ": no reason";
+      EXPECT_TRUE(message.ends_with("\nゲームを入れ直すか、ビルドし直してください。")) << message;
     }
   }
 }

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "platform/sdl/sdl_platform.h"
+#include "platform/pictures_folder.h"
 #include "platform/small_files.h"
 
 namespace petrica {
@@ -223,11 +224,7 @@ void SdlPlatform::update_cursor() {
 }
 
 std::string SdlPlatform::screenshot_folder() const {
-  namespace fs = std::filesystem;
-  if (const char* pics = std::getenv("XDG_PICTURES_DIR"); pics && *pics && pics[0] == '/') return pics;
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) return {};
-  return (fs::path(home) / "Pictures" / "petrica").string();
+  return choose_pictures_folder(pictures_search_of_process()).value_or("");
 }
 
 void SdlPlatform::take_user_screenshot() {
@@ -235,7 +232,9 @@ void SdlPlatform::take_user_screenshot() {
   const std::string folder = screenshot_folder();
   std::error_code ec;
   if (folder.empty() || (fs::create_directories(folder, ec), !fs::is_directory(folder, ec))) {
-    show_note("スクリーンショットを保存できませんでした");
+    std::fprintf(stderr, "petrica: cannot make the screenshot folder %s: %s\n", folder.c_str(),
+                 folder.empty() ? "HOME is not set" : ec.message().c_str());
+    show_note("スクリーンショットを保存できませんでした: " + (folder.empty() ? std::string("HOME がありません") : folder));
     return;
   }
   const std::time_t now = std::time(nullptr);
@@ -249,7 +248,8 @@ void SdlPlatform::take_user_screenshot() {
   }
   std::string why;
   if (save_screenshot(file.string(), &why)) {
-    show_note("スクリーンショットを保存しました: " + file.filename().string());
+    // The whole path: the player learns which folder to look in.
+    show_note("スクリーンショットを保存しました: " + file.string());
   } else {
     std::fprintf(stderr, "petrica: cannot write the screenshot %s: %s\n", file.c_str(), why.c_str());
     show_note("スクリーンショットを保存できませんでした");

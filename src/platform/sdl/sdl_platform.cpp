@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cctype>
@@ -24,6 +25,31 @@ constexpr int kScreenH = 480;
 // Whether the machine has a graphics device. Without one, OpenGL is drawn by
 // a software rasteriser that costs several times the CPU and memory of SDL's
 // own software renderer for a 640x480 picture, and seconds of start-up.
+bool set_in_environment(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// The display SDL is about to open, as the player would name it.
+std::string display_tried() {
+  auto value = [](const char* name) -> std::string {
+    const char* v = std::getenv(name);
+    return v && *v ? v : "";
+  };
+  std::string tried;
+  if (const std::string w = value("WAYLAND_DISPLAY"); !w.empty()) tried = "WAYLAND_DISPLAY=" + w;
+  if (const std::string x = value("DISPLAY"); !x.empty()) tried += (tried.empty() ? "" : ", ") + ("DISPLAY=" + x);
+  if (const std::string d = value("SDL_VIDEODRIVER"); !d.empty()) {
+    tried += (tried.empty() ? "" : ", ") + ("SDL_VIDEODRIVER=" + d);
+  }
+  return tried;
+}
+
+// SDL's stand-ins for a display: they show nothing to anyone.
+bool invisible_video_driver(const char* name) {
+  return name && (std::string_view(name) == "offscreen" || std::string_view(name) == "dummy");
+}
+
 bool have_graphics_device() {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
@@ -62,10 +88,15 @@ void SdlPlatform::set_window_visible(bool visible) {
   }
 }
 
-// Says on stderr which step of start-up failed and SDL's reason; the game
-// then shows its own message.
+// Which step of start-up failed and SDL's reason, for the game's message.
 bool SdlPlatform::start_failed(const char* step) {
-  std::fprintf(stderr, "petrica: %s failed: %s\n", step, SDL_GetError());
+  start_problem_ = std::string(step) + " failed: " + SDL_GetError() + "; check the graphics driver, or run the game with --headless";
+  return false;
+}
+
+// A window that cannot be opened: one line naming the display tried.
+bool SdlPlatform::no_display(const std::string& why) {
+  start_problem_ = why + "; start the game from a desktop session, or run it with --headless";
   return false;
 }
 
@@ -89,9 +120,26 @@ bool SdlPlatform::init() {
     const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
     window_surface_ = driver ? SDL_strcasecmp(driver, "software") == 0 : !have_graphics_device();
     if (window_surface_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Without a display SDL would fall back to drawing off screen, and the
+    // game would run where nobody can see it.
+    const std::string tried = display_tried();
+    if (tried.empty()) return no_display("no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // Only the kind of display named is tried: SDL would otherwise go on to
+    // the others after it fails, each saying so on stderr.
+    if (!set_in_environment("SDL_VIDEODRIVER")) {
+      const bool x = set_in_environment("DISPLAY");
+      if (x != set_in_environment("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, x ? "x11" : "wayland");
+    }
     // SDL reads SDL_GAMECONTROLLERCONFIG itself; a database beside the data adds to it.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-      return start_failed("SDL_Init");
+      return no_display("cannot open the window on the display " + tried + ": " + SDL_GetError());
+    }
+    const char* video = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (invisible_video_driver(video) && !(asked && SDL_strcasecmp(asked, video) == 0)) {
+      SDL_Quit();
+      return no_display("cannot open the window on the display " + tried + ": only SDL's " + video +
+                        " stand-in answered");
     }
     add_controller_database();
     load_display_settings();
@@ -324,11 +372,24 @@ std::optional<std::vector<uint8_t>> SdlPlatform::read_file(std::string_view path
 }
 
 int SdlPlatform::message_box(std::string_view text, int style) {
+  // The caller has said it on stderr already; without a window there is no box.
   const std::string msg(text);
-  if (headless_) {
-    std::fprintf(stderr, "%s: %s\n", title_.c_str(), msg.c_str());
-    return style == kBoxQuestion ? kAnswerNo : kAnswerOk;
-  }
+  if (headless_) return style == kBoxQuestion ? kAnswerNo : kAnswerOk;
+  // SDL turns SIGTERM and SIGINT into a quit event, which nobody reads while
+  // the box waits: for the box's time they end the process as usual.
+  struct sigaction quiet {};
+  quiet.sa_handler = SIG_DFL;
+  sigemptyset(&quiet.sa_mask);
+  struct sigaction old_term {}, old_int {};
+  sigaction(SIGTERM, &quiet, &old_term);
+  sigaction(SIGINT, &quiet, &old_int);
+  struct RestoreSignals {
+    struct sigaction term, intr;
+    ~RestoreSignals() {
+      sigaction(SIGTERM, &term, nullptr);
+      sigaction(SIGINT, &intr, nullptr);
+    }
+  } restore{old_term, old_int};
   SDL_MessageBoxData data{};
   data.title = title_.c_str();
   data.message = msg.c_str();
@@ -352,9 +413,8 @@ int SdlPlatform::message_box(std::string_view text, int style) {
   }
   int answer = -1;
   if (SDL_ShowMessageBox(&data, &answer) != 0) {
-    // No way to show a box (no display): say it on stderr instead.
-    std::fprintf(stderr, "%s: %s\n", title_.c_str(), msg.c_str());
-    return style == kBoxQuestion ? kAnswerYes : kAnswerOk;
+    // No way to show a box (no display): stderr said it.
+    return style == kBoxQuestion ? kAnswerNo : kAnswerOk;
   }
   if (answer < 0) answer = style == kBoxQuestion ? kAnswerNo : kAnswerOk;
   return answer;

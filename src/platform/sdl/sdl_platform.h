@@ -42,6 +42,8 @@ class SdlPlatform final : public Platform {
   void set_window_title(std::string_view title) override;
   void set_window_visible(bool visible) override;
   bool init() override;
+  std::string start_problem() const override { return start_problem_; }
+  bool window_open() const override { return window_ != nullptr && renderer_ != nullptr; }
   void shutdown() override;
   int set_fullscreen(bool fullscreen) override;
   bool process_messages() override;
@@ -191,6 +193,7 @@ class SdlPlatform final : public Platform {
   void close_font_file();
   // Window helpers.
   bool start_failed(const char* step);
+  bool no_display(const std::string& why);
   void output_size(int& w, int& h) const;
   SDL_Rect letterbox_rect() const;
   void present_to_window_surface();
@@ -214,6 +217,7 @@ class SdlPlatform final : public Platform {
   bool headless_;
   bool initialised_ = false;
   bool closing_ = false;
+  std::string start_problem_;
   bool visible_ = false;
   std::string title_;
   SDL_Window* window_ = nullptr;
