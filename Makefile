@@ -6,8 +6,12 @@
 # `make check` (what CI runs) is `make test` and then the suite again in
 # build-san/ (clang, AddressSanitizer and UndefinedBehaviorSanitizer, the same
 # Data/), followed by a short run of every fuzz target of fuzz/.
+# `make check` also runs a short stage soak: a random player on every stage of
+# every difficulty, failing if the player is ever left outside the map or
+# unable to move for ten seconds of play.
 # `make fuzz` runs the fuzz targets for long and kills saving games 1000 times;
-# `make soak` plays a million frames and samples the game's memory.
+# `make soak` plays a million frames and samples the game's memory, then the
+# long stage soak (STAGE_SOAK_FRAMES play frames on each of the 60 stages).
 BUILD ?= build
 SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
@@ -22,6 +26,12 @@ FUZZ_SECONDS ?= 600
 # SIGKILLs while saving in `make fuzz`.
 KILL_ROUNDS ?= 1000
 SOAK_FRAMES ?= 1000000
+# Play frames per stage of the stage soak in `make soak` and in `make check`,
+# and its seed (fixed, so a finding can be played again).
+STAGE_SOAK_FRAMES ?= 864000
+CHECK_STAGE_SOAK_FRAMES ?= 20000
+STAGE_SOAK_SEED ?= 1
+STAGE_SOAK = $(BUILD)/tools/autoplay/petrica-stage-soak --data $(BUILD)/game --seed $(STAGE_SOAK_SEED) --jobs $(JOBS)
 
 .PHONY: all setup configure build run test check bench install clean san-configure san-build fuzz soak
 
@@ -52,6 +62,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 check: test san-build
+	$(STAGE_SOAK) --frames $(CHECK_STAGE_SOAK_FRAMES)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	FUZZ_SEED=$(CI_FUZZ_SEED) fuzz/run.sh $(SAN_BUILD) $(CI_FUZZ_SECONDS)
 
@@ -61,6 +72,7 @@ fuzz: build san-build
 
 soak: build
 	tools/soak.sh $(BUILD) $(SOAK_FRAMES)
+	$(STAGE_SOAK) --frames $(STAGE_SOAK_FRAMES)
 
 bench: build
 	cd $(BUILD) && ./bench/petrica_bench && ./bench/petrica_whole_program

@@ -132,7 +132,15 @@ int main(int argc, char** argv) {
   try {
     petrica::run_game(*game);
   } catch (const petrica::GameExit& e) {
-    if (e.has_message()) platform.message_box(e.what(), petrica::kBoxError);
+    if (e.has_message()) {
+      // A scripted run has nobody at the keyboard to close a box: it says
+      // it on stderr, as a headless run does, and ends.
+      if (script) {
+        std::fprintf(stderr, "%s: %s\n", petrica::kWindowTitle, e.what());
+      } else {
+        platform.message_box(e.what(), petrica::kBoxError);
+      }
+    }
     status = e.status();
   }
   // A language from the command line is this run's, unless the player chose it again.

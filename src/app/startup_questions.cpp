@@ -76,12 +76,17 @@ int choose(Game& game, QuestionScreens& q, std::string_view text, const char* co
     take_screenshots(game, q.frame);
     end_frame(game);
     if (a.confirm) return cursor;
+    q.waited += 1;
     if (q.frame < -1) {
       q.frame += 1;  // a long wait stays on the last start-up frame
-    } else if (game.command_line.headless) {
-      // Nobody else can answer a headless run: its script missed the question.
+    } else if (game.command_line.headless || !game.command_line.input_file.empty()) {
+      // Nobody else can answer a headless run, nor a scripted one (its
+      // script stands for the keyboard): the script missed the question.
       fatal_error(kUnanswered);
     }
+    // The frames spent waiting here count toward --frames, as any other.
+    const std::optional<long>& limit = game.command_line.frames;
+    if (limit && q.waited >= *limit) fatal_error(kUnanswered);
   }
 }
 

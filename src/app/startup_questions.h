@@ -15,6 +15,7 @@ struct Game;
 // the first is kFirstStartupFrame (platform/input_script.h).
 struct QuestionScreens {
   int frame;
+  long waited = 0;  // question frames shown so far
   bool up_held = true;  // nothing counts as pressed until it was let go once
   bool down_held = true;
   bool confirm_held = true;

@@ -142,6 +142,11 @@ void steer_return_flight(Game& game) {
       p.safe_y - kReturnArrival < p.y && p.y < p.safe_y + kReturnArrival) {
     p.returning = 0;
     p.speed_x = p.speed_y = 0;
+    // The safe spot is where the player last stood. A flight that arrives
+    // from below would leave the feet inside that ground, deeper than a
+    // landing catches, and the walls would then push the player out through
+    // the floor: it ends at the standing height instead.
+    if (p.y > p.safe_y) p.y = p.safe_y;
   }
 }
 

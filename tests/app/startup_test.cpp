@@ -157,6 +157,42 @@ TEST(Startup, AHeadlessScriptThatNeverAnswersEndsTheGame) {
   EXPECT_EQ(p.presents, -kFirstStartupFrame);
 }
 
+// A window changes nothing for a script that misses a question: the script
+// stands for the keyboard, so it ends as a headless run does; and the frames
+// spent waiting at a question count toward --frames.
+TEST(Startup, AWindowedRunThatNeverAnswersEndsAsAHeadlessOneDoes) {
+  struct Case {
+    const char* name;
+    bool scripted;
+    std::optional<long> frames;
+    int presents;
+  };
+  for (const Case& k : {Case{"a script in a window", true, std::nullopt, -kFirstStartupFrame},
+                        Case{"a script in a window and --frames past the questions", true, 5000, -kFirstStartupFrame},
+                        Case{"--frames in a window, no script", false, 50, 50},
+                        Case{"a script and --frames inside the questions", true, 120, 120}}) {
+    test::FakePlatform p;
+    const InputScript script = presses({"DOWN"});
+    CommandLine cl;
+    if (k.scripted) {
+      p.set_input_script(&script);
+      cl.input_file = "in.txt";
+    }
+    cl.frames = k.frames;
+    p.close_after_messages = 100000;  // a safety net: the run must end long before
+    auto game_ptr = std::make_unique<Game>(p, std::move(cl));
+    try {
+      run_startup(*game_ptr);
+      ADD_FAILURE() << k.name << ": answered";
+    } catch (const GameExit& e) {
+      EXPECT_EQ(e.status(), kExitFatal) << k.name;
+      EXPECT_NE(std::string(e.what()).find("入力スクリプトが起動時の質問に答えませんでした。"), std::string::npos)
+          << k.name << ": " << e.what();
+    }
+    EXPECT_EQ(p.presents, k.presents) << k.name;
+  }
+}
+
 TEST(Startup, EscDuringAQuestionEndsTheGameNormally) {
   test::FakePlatform p;
   const InputScript script = presses({"ESC"});

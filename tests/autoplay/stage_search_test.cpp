@@ -212,3 +212,23 @@ TEST(Snapshot, EveryMovingRecordComesBackByteForByte) {
 
 }  // namespace
 }  // namespace petrica::autoplay
+
+namespace petrica::autoplay {
+namespace {
+
+// The time limit is looked at before every state of a segment, so a long
+// segment of a wide beam cannot run on for minutes past it: a limit that is
+// already over stops the search before it plays a frame.
+TEST(StageSearch, ATimeLimitThatIsOverStopsTheSearchInsideASegment) {
+  test::Scenario s(fixture_map("gap"));
+  SearchConfig c = quiet_search();
+  c.segment_frames = 600;
+  c.time_limit_s = 1e-9;
+  const SearchResult r = search_stage(s.g, {}, c);
+  EXPECT_FALSE(r.found);
+  EXPECT_EQ(r.why, "the time limit ran out");
+  EXPECT_EQ(r.simulated_frames, 0);
+}
+
+}  // namespace
+}  // namespace petrica::autoplay

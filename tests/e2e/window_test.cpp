@@ -31,6 +31,19 @@ TEST(Window, AStageRunsAndIsDrawnInAWindow) {
   EXPECT_EQ(lines, 150);
 }
 
+// In a window, a script that never answers the first question ends the run
+// with the headless run's status and message instead of waiting for ever.
+TEST(Window, AScriptThatNeverAnswersAQuestionEndsTheRun) {
+  if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  std::ofstream(dir.path() / "in.txt") << "-1000\n-900 DOWN\n-899\n";
+  const auto r = test::run_program(test::game_executable(), {"--input", "in.txt"}, dir.path(),
+                                   {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"}, 120);
+  EXPECT_EQ(r.status, 255) << r.err;
+  EXPECT_NE(r.err.find("入力スクリプトが起動時の質問に答えませんでした。"), std::string::npos) << r.err;
+}
+
 TEST(Window, TenSecondsOfTheTitleStayWellUnderTheMemoryBudget) {
   if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   // The budget is the shipped build's: a sanitized one keeps shadow memory.

@@ -126,6 +126,39 @@ TEST(Collision, TheReturnFlightEndsWithin8PixelsOfTheSafeSpot) {
   EXPECT_EQ(s.hp(), 5);
 }
 
+// A flight that arrives from below (out of a pit under the safe spot) may end
+// with the feet up to 8 px inside the ground the player stood on. It must end
+// where the player can stand: on the ground at the safe spot's height, able to
+// walk on, never pushed out sideways through the ground.
+TEST(Collision, AReturnFlightFromBelowEndsStandingOnTheGround) {
+  struct Case {
+    const char* name;
+    float below;  // px under the safe spot when the flight ends
+  };
+  for (const Case& k : {Case{"7.7 px under the spot", 7.7f}, Case{"4 px under the spot", 4.0f},
+                        Case{"on the spot", 0.0f}, Case{"7.7 px over the spot", -7.7f}}) {
+    Scenario s(ground_map());
+    s.frames(5);  // stand on the ground: the safe spot is where the player stands
+    Player& p = s.player();
+    ASSERT_EQ(p.airborne, 0) << k.name;
+    const float safe_x = p.safe_x;
+    const float safe_y = p.safe_y;
+    p.x = safe_x;
+    p.y = safe_y + k.below;
+    p.returning = 1;
+    p.speed_x = p.speed_y = 0;
+    s.frame();
+    ASSERT_EQ(p.returning, 0) << k.name;
+    s.frames(600);
+    EXPECT_FLOAT_EQ(p.y, safe_y) << k.name;
+    EXPECT_FLOAT_EQ(p.x, safe_x) << k.name;
+    EXPECT_EQ(p.airborne, 0) << k.name;
+    s.p.held_keys = {key::kRight};
+    s.frames(30);
+    EXPECT_GT(p.x, safe_x + 32) << k.name << ": walks on";
+  }
+}
+
 TEST(Collision, FadingPlatformsHoldOnlyInTheirPhase) {
   struct Case {
     uint8_t code;

@@ -6,7 +6,9 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "autoplay_run.h"
+#include "platform/small_files.h"
 #include "replay_file.h"
 
 namespace {
@@ -25,6 +28,7 @@ using petrica::autoplay::RunRequest;
 constexpr int kFound = 0;
 constexpr int kNotFound = 1;
 constexpr int kUsage = 2;
+constexpr int kWriteFailed = 3;
 constexpr int kLastStage = 20;
 constexpr int kPacedHpLost = 2;  // hit points a run at a person's pace may lose
 
@@ -58,20 +62,39 @@ int usage(const std::string& message) {
   return kUsage;
 }
 
+// A whole number, or nothing (also when it does not fit a long).
 std::optional<long> number(const std::string& s) {
   char* end = nullptr;
+  errno = 0;
   const long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end != '\0') return std::nullopt;
+  if (s.empty() || *end != '\0' || errno == ERANGE) return std::nullopt;
   return v;
 }
 
-std::optional<std::string> read_text(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+// The text of a script or replay: a regular file of at most a few MiB (the
+// longest replay is well under one); `error` says why not.
+std::optional<std::string> read_text(const std::string& file, std::string* error = nullptr) {
+  constexpr size_t kMaxScriptBytes = 16u << 20;
+  std::string why;
+  const auto bytes = petrica::read_small_file(file, kMaxScriptBytes, &why);
+  if (!bytes) {
+    if (error) *error = file + ": " + why;
+    return std::nullopt;
+  }
+  return std::string(bytes->begin(), bytes->end());
 }
+
+// The ranges of the numeric options.
+struct NumberOption {
+  const char* name;
+  long low;
+  long high;
+};
+constexpr NumberOption kNumberOptions[] = {
+    {"--difficulty", 0, 2},      {"--whole-game", 0, 2},        {"--stage", 0, kLastStage},
+    {"--jobs", 1, 64},           {"--beam", 1, 100'000},        {"--segment", 1, 3'600},
+    {"--budget", 1, 1'000'000'000'000}, {"--pace", 1, 3'600},   {"--time-limit", 1, 10'000'000},
+};
 
 std::string title_of(const RunRequest& r) {
   const std::string diff = kDifficultyWords[r.difficulty];
@@ -134,13 +157,17 @@ int make_replay(const RunRequest& r, const std::string& out_file, petrica::autop
   std::fprintf(stderr, "%s%s: checked, %ld frames, %.1f s in all\n", figures.c_str(), title_of(r).c_str(),
                check.frames, seconds);
   if (out_file.empty()) {
-    std::fputs(text.c_str(), stdout);
+    // A script lost on the way out is a failure, not a success.
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::fprintf(stderr, "petrica-autoplay: cannot write the script to standard output: %s\n",
+                   std::strerror(errno));
+      return kWriteFailed;
+    }
   } else {
-    std::ofstream out(out_file, std::ios::binary);
-    out << text;
-    if (!out) {
-      std::fprintf(stderr, "petrica-autoplay: cannot write %s\n", out_file.c_str());
-      return kNotFound;
+    std::string error;
+    if (!petrica::write_small_file(out_file, text, &error)) {
+      std::fprintf(stderr, "petrica-autoplay: cannot write %s: %s\n", out_file.c_str(), error.c_str());
+      return kWriteFailed;
     }
   }
   if (made) *made = std::move(run);
@@ -251,7 +278,14 @@ int main(int argc, char** argv) {
     }
     if (i + 1 >= args.size()) return usage(a + " wants a value");
     const std::string& v = args[++i];
-    const std::optional<long> n = number(v);
+    std::optional<long> n = number(v);
+    for (const NumberOption& k : kNumberOptions) {
+      if (a != k.name) continue;
+      if (!n || *n < k.low || *n > k.high) {
+        return usage(a + " takes a whole number from " + std::to_string(k.low) + " to " + std::to_string(k.high) +
+                     ", not " + v);
+      }
+    }
     if (a == "--data") {
       o.request.data_root = v;
     } else if (a == "--out") {
@@ -260,34 +294,26 @@ int main(int argc, char** argv) {
       o.check_file = v;
     } else if (a == "--refresh") {
       o.refresh_dir = v;
-    } else if (!n) {
-      return usage(a == "--difficulty" || a == "--stage" || a == "--whole-game" || a == "--beam" ||
-                           a == "--segment" || a == "--budget" || a == "--time-limit" || a == "--jobs" ||
-                           a == "--pace"
-                       ? a + " wants a number, not " + v
-                       : "unknown option " + a);
     } else if (a == "--difficulty" || a == "--whole-game") {
-      if (*n < 0 || *n > 2) return usage("the difficulty is 0, 1 or 2");
       difficulty = static_cast<int>(*n);
       o.whole_game = o.whole_game || a == "--whole-game";
     } else if (a == "--stage") {
-      if (*n < 0 || *n > kLastStage) return usage("the stage is 0..20");
       o.request.stage = static_cast<int>(*n);
-    } else if (a == "--jobs" && *n > 0) {
+    } else if (a == "--jobs") {
       o.jobs = static_cast<int>(*n);
-    } else if (a == "--beam" && *n > 0) {
+    } else if (a == "--beam") {
       o.request.search.beam_width = static_cast<int>(*n);
-    } else if (a == "--segment" && *n > 0) {
+    } else if (a == "--segment") {
       o.request.search.segment_frames = static_cast<int>(*n);
-    } else if (a == "--budget" && *n > 0) {
+    } else if (a == "--budget") {
       o.request.search.frame_budget = *n;
-    } else if (a == "--pace" && *n > 0) {
+    } else if (a == "--pace") {
       o.request.search.pace = static_cast<int>(*n);
       o.request.search.max_hp_lost = kPacedHpLost;
-    } else if (a == "--time-limit" && *n > 0) {
+    } else if (a == "--time-limit") {
       o.request.search.time_limit_s = static_cast<double>(*n);
     } else {
-      return usage("bad value for " + a + ": " + v);
+      return usage("unknown option " + a);
     }
   }
   if (!std::filesystem::is_directory(o.request.data_root / "Data")) {
@@ -301,8 +327,12 @@ int main(int argc, char** argv) {
   o.request.difficulty = *difficulty;
   if (o.whole_game == o.request.stage.has_value()) return usage("give either --stage or --whole-game");
   if (!o.check_file.empty()) {
-    const std::optional<std::string> text = read_text(o.check_file);
-    if (!text) return usage("cannot read " + o.check_file);
+    std::string error;
+    const std::optional<std::string> text = read_text(o.check_file, &error);
+    if (!text) {
+      std::fprintf(stderr, "petrica-autoplay: cannot read the script %s\n", error.c_str());
+      return kUsage;
+    }
     const petrica::autoplay::ReplayCheck c = petrica::autoplay::check_script(*text, o.request);
     std::fprintf(stderr, "%s: %s (%d stages cleared, %ld frames)\n", o.check_file.c_str(),
                  c.ok ? "clears" : c.why.c_str(), c.stages_cleared, c.frames);

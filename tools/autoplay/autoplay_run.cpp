@@ -208,6 +208,11 @@ ReplayCheck check_script(const std::string& text, const RunRequest& request) {
   for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; ++at) {
     last_line = std::max(last_line, std::atol(text.c_str() + at + 1));
   }
+  if (last_line > kMaxScriptFrames) {
+    check.why = "its last line is at frame " + std::to_string(last_line) + ", past the longest run there can be (" +
+                std::to_string(kMaxScriptFrames) + " frames)";
+    return check;
+  }
   FreshSave save;
   SimPlatform platform(request.data_root);
   platform.set_input_script(&*script);

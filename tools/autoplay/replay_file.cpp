@@ -84,6 +84,7 @@ std::optional<std::vector<uint16_t>> frames_of(const std::string& text) {
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line[0] != '#') last = std::max(last, std::atol(line.c_str()));
   }
+  if (last > kMaxScriptFrames) return std::nullopt;
   std::vector<uint16_t> out(static_cast<size_t>(last) + 1, 0);
   for (size_t f = 0; f < out.size(); ++f) {
     for (int bit = 0; bit < kKeyBits; ++bit) {

@@ -31,8 +31,12 @@ std::string script_text(const std::vector<std::string>& header, const std::vecto
 // The map stamps named in a script's header.
 std::vector<MapStamp> stamps_of(const std::string& text);
 
+// The most counted frames a script of ours may run: far past the whole game
+// at the slowest pace, and small enough to hold one entry a frame.
+inline constexpr long kMaxScriptFrames = 4'000'000;
+
 // A script's held keys, one a counted frame up to its last line; nothing
-// when it does not read.
+// when it does not read or its last line is past kMaxScriptFrames.
 std::optional<std::vector<uint16_t>> frames_of(const std::string& text);
 // The number after "# Live play from frame " in a header, or -1.
 int live_from_of(const std::string& text);

@@ -235,7 +235,15 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
 
   for (int depth = 0; depth * segment < cfg.max_frames; ++depth) {
     candidates.clear();
+    bool out_of_time = false;
     for (size_t b = 0; b < beam.size(); ++b) {
+      // One segment of a wide beam can take minutes: the time limit is
+      // looked at before every state of the beam, not only between segments.
+      if (cfg.time_limit_s > 0 &&
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() > cfg.time_limit_s) {
+        out_of_time = true;
+        break;
+      }
       beam[b].restore(g);
       const int n = usable_moves(g.player, paced, moves);
       for (int m = 0; m < n; ++m) {
@@ -278,6 +286,10 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
         candidates.push_back(
             {slot, beam_records[b], moves[m], platform.input_frame(), scorer.score(g), state_key(g), cell, hp_lost});
       }
+    }
+    if (out_of_time) {
+      result.why = "the time limit ran out";
+      break;
     }
     if (candidates.empty()) {
       result.why = cfg.max_hp_lost >= 0 ? "every way lost the game or more than " + std::to_string(cfg.max_hp_lost) + " hit points"
