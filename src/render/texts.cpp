@@ -18,7 +18,7 @@ constexpr TextEntry kTexts[] = {
     {"difficulty.easy_2", "ボスは弱い。初心者向け。", "Weak bosses. For beginners."},
     {"difficulty.normal_1", "敵は普通、アイテム入手は普通レベル。", "Some enemies, and items take some work."},
     {"difficulty.normal_2", "中級者向け。", "For players with some practice."},
-    {"difficulty.hard_1", "敵は最多、アイテム入手は困難。", "The most enemies, and items are hard to get."},
+    {"difficulty.hard_1", "敵は最多、アイテム入手は困難。", "The most enemies; items are hard to get."},
     {"difficulty.hard_2", "ボスは強い。上級者向け。", "Strong bosses. For experts."},
     {"difficulty.stages", "全20ステージ(ボス面4ステージ)。", "20 stages (4 of them boss stages)."},
     {"difficulty.back", "タイトルへ戻ります。", "Back to the title."},

@@ -83,6 +83,7 @@ TEST(SettingsScreen, KeysAreBoundByPressingDuplicatesAreRefusedAndDefaultsComeBa
   t.press(key::kEnter);  // jump, its first key
   t.p.pressed_keys = {"X"};
   t.frame();
+  t.frame();  // the note shows from the next frame on
   EXPECT_TRUE(t.drew("Xキーはもう「ファイア」に使われています"));
   EXPECT_EQ(t.g.settings.keys.of(Action::jump)[0], "Z");
   t.press(key::kEnter);

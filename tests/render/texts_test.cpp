@@ -55,13 +55,19 @@ TEST(Texts, TheMenusAndTheSettingsScreenAreWhollyEnglish) {
     p.clear_screen();
     update_and_draw_title_menus(g);
     for (const auto& c : p.frame) {
-      if (c.kind == test::CallKind::text) EXPECT_TRUE(plain_english(c.text)) << c.text;
+      if (c.kind == test::CallKind::text) {
+        EXPECT_TRUE(plain_english(c.text)) << c.text;
+      }
     }
   };
   frame();
-  for (const int page : {kPageTitle, kPageDifficulty, kPageContinue, kPageEraseConfirm, kPageOptions}) {
-    for (int cursor = 0; cursor < 5; ++cursor) {
-      g.menu.menu_page = page;
+  struct Page {
+    int page, items;
+  };
+  for (const Page page : {Page{kPageTitle, 4}, Page{kPageDifficulty, 4}, Page{kPageContinue, 3},
+                          Page{kPageEraseConfirm, 2}, Page{kPageOptions, 5}}) {
+    for (int cursor = 0; cursor < page.items; ++cursor) {
+      g.menu.menu_page = page.page;
       g.menu.menu_cursor = cursor;
       frame();
     }
