@@ -63,7 +63,7 @@ void pause_input(Game& game) {
 }
 
 void draw_stage_name(Game& game, int y_label, int dx) {
-  const std::string label = std::string("ステージ:") + game.stage.stage_label;
+  const std::string label = stage_label_text(game);
   draw_centred(game, label, y_label, hud_font(game, FontSize::s40), kWhite, dx);
   draw_centred(game, game.stage.stage_title, y_label + 48, hud_font(game, FontSize::s24), kWhite, dx);
 }

@@ -1,5 +1,7 @@
 #include "render/texts.h"
 
+#include <string>
+
 namespace petrica {
 namespace {
 
@@ -55,6 +57,54 @@ constexpr TextEntry kTexts[] = {
     {"pause.pad_title", "ボタン5でタイトル画面", "Button 5: back to the title"},
     {"continue.ask", "コンティニューするかい？", "Continue?"},
     {"loading", "読み込み中...", "Loading..."},
+    {"hud.hp", "体力:", "HP:"},
+    {"boss.mole", "巨大モグラ", "Giant Mole"},
+    {"boss.urchin", "巨大ウニ", "Giant Sea Urchin"},
+    {"boss.boar", "巨大イノシシ", "Giant Boar"},
+    {"boss.witch", "超巨人魔女", "Super-Giant Witch"},
+    // The stages: each one's title, and its name in the stage select.
+    {"stage.1_1.title", "出発の始まり", "Setting Out"},
+    {"stage.1_1.name", "1-1 出発の始まり", "1-1 Setting Out"},
+    {"stage.1_2.title", "リフトでゴー！！", "Ride the Lifts!"},
+    {"stage.1_2.name", "1-2 リフトでゴー！！", "1-2 Ride the Lifts!"},
+    {"stage.1_3.title", "毒沼に気をつけろ！！", "Mind the Poison Swamp!"},
+    {"stage.1_3.name", "1-3 毒沼に気をつけろ！！", "1-3 Mind the Poison Swamp!"},
+    {"stage.1_4.title", "ハンマー投げてくる奴に気をつけろ！！", "Watch Out for Hammer Throwers!"},
+    {"stage.1_4.name", "1-4 ハンマー投げてくる奴に気をつけろ！！", "1-4 Watch Out for Hammer Throwers!"},
+    {"stage.1_5.title", "巨大モグラとの戦い", "Giant Mole Battle"},
+    {"stage.1_5.name", "1-5(ボス) 巨大モグラとの戦い", "1-5 (Boss) Giant Mole Battle"},
+    {"stage.2_1.title", "さあっ 海だ 泳ごう！！", "The Sea! Let's Swim!"},
+    {"stage.2_1.name", "2-1 さあっ 海だ 泳ごう！！", "2-1 The Sea! Let's Swim!"},
+    {"stage.2_2.title", "時間で消えるブロック", "Blocks That Vanish in Time"},
+    {"stage.2_2.name", "2-2 時間で消えるブロック", "2-2 Blocks That Vanish in Time"},
+    {"stage.2_3.title", "ファイヤーボールでさかなくんをガンガン倒せ！！", "Fireball Those Fish!"},
+    {"stage.2_3.name", "2-3 ファイヤーボールでさかなくんをガンガン倒せ！！", "2-3 Fireball Those Fish!"},
+    {"stage.2_4.title", "動く床に注意しよう！！", "Careful on Moving Floors!"},
+    {"stage.2_4.name", "2-4 動く床に注意しよう！！", "2-4 Careful on Moving Floors!"},
+    {"stage.2_5.title", "巨大ウニとの戦い", "Giant Sea Urchin Battle"},
+    {"stage.2_5.name", "2-5(ボス) 巨大ウニとの戦い", "2-5 (Boss) Giant Sea Urchin Battle"},
+    {"stage.3_1.title", "強風に注意せよ！！", "Beware the Strong Wind!"},
+    {"stage.3_1.name", "3-1 強風に注意せよ！！", "3-1 Beware the Strong Wind!"},
+    {"stage.3_2.title", "金メッキの塔", "The Gilded Tower"},
+    {"stage.3_2.name", "3-2 金メッキの塔", "3-2 The Gilded Tower"},
+    {"stage.3_3.title", "雲の上", "Above the Clouds"},
+    {"stage.3_3.name", "3-3 雲の上", "3-3 Above the Clouds"},
+    {"stage.3_4.title", "ゆうれいに当たらないようにゴールしよう！！", "Reach the Goal, Dodging the Ghosts!"},
+    {"stage.3_4.name", "3-4 ゆうれいに当たらないようにゴールしよう！！", "3-4 Reach the Goal, Dodging the Ghosts!"},
+    {"stage.3_5.title", "巨大イノシシとの戦い", "Giant Boar Battle"},
+    {"stage.3_5.name", "3-5(ボス) 巨大イノシシとの戦い", "3-5 (Boss) Giant Boar Battle"},
+    {"stage.4_1.title", "マグマに気をつけろ！！", "Mind the Magma!"},
+    {"stage.4_1.name", "4-1 マグマに気をつけろ！！", "4-1 Mind the Magma!"},
+    {"stage.4_2.title", "難関アスレチック", "The Hard Obstacle Course"},
+    {"stage.4_2.name", "4-2 難関アスレチック", "4-2 The Hard Obstacle Course"},
+    {"stage.4_3.title", "さてクイズだ！！魚が何匹いるのか数えよう！！", "Quiz Time! Count the Fish!"},
+    {"stage.4_3.name", "4-3 さてクイズだ！！魚が何匹いるのか数えよう！！", "4-3 Quiz Time! Count the Fish!"},
+    {"stage.4_4.title", "低重力！！\u3000宇宙ステージ", "Low Gravity! A Space Stage"},
+    {"stage.4_4.name", "4-4 低重力！！\u3000宇宙ステージ", "4-4 Low Gravity! A Space Stage"},
+    {"stage.4_5.title", "超巨人魔女との戦い", "Super-Giant Witch Battle"},
+    {"stage.4_5.name", "4-5(ボス) 超巨人魔女との戦い", "4-5 (Boss) Super-Giant Witch Battle"},
+    {"stage.test.title", "テストステージ", "Test Stage"},
+    {"stage.demo.title", "デモ", "Demo"},
     // The settings screen.
     {"settings.title", "設定", "Settings"},
     {"settings.language", "言語", "Language"},
@@ -90,6 +140,14 @@ constexpr TextEntry kTexts[] = {
 }  // namespace
 
 std::span<const TextEntry> text_table() { return kTexts; }
+
+std::string stage_label_text(const Game& game) {
+  const std::string label = game.stage.stage_label;
+  if (game.settings.language != Language::en) return "ステージ:" + label;
+  const std::string boss = "(ボス)";
+  const auto at = label.find(boss);
+  return "Stage " + (at == std::string::npos ? label : label.substr(0, at) + " (Boss)" + label.substr(at + boss.size()));
+}
 
 std::string_view localized(const Game& game, std::string_view ja) {
   if (game.settings.language != Language::en) return ja;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/game.h"
@@ -23,5 +24,8 @@ std::span<const TextEntry> text_table();
 // `ja` in the player's language: its English wording when the language is
 // English and it has one, otherwise itself.
 std::string_view localized(const Game& game, std::string_view ja);
+
+// "ステージ:1-5(ボス)" or "Stage 1-5 (Boss)": the label of the stage being played.
+std::string stage_label_text(const Game& game);
 
 }  // namespace petrica
