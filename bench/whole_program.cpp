@@ -113,15 +113,16 @@ Run run_game(const fs::path& game, const fs::path& dir, const std::vector<std::s
   return run;
 }
 
-// An Xvfb server on a free display; stopped when this goes out of scope.
+// An Xvfb server on a free display with a screen of the given size; stopped
+// when this goes out of scope.
 struct Xvfb {
   pid_t pid = -1;
   std::string display;
-  Xvfb() {
+  explicit Xvfb(const std::string& screen = "1280x1024") {
     int fds[2];
     if (pipe(fds) != 0) return;
     const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten",
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", screen + "x24", "-nolisten",
                                      "tcp"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -185,7 +186,8 @@ int main(int argc, char** argv) {
     fs::remove_all(dir);
     return 1;
   }
-  std::vector<std::string> env = {"DISPLAY=" + xvfb.display};
+  // The runs keep their save and display settings in the bench's folder.
+  std::vector<std::string> env = {"DISPLAY=" + xvfb.display, "PETRICA_SAVE_DIR=" + (dir / "save").string()};
   // The sound device when there is one, else the mixer's silent stand-in.
   if (!std::getenv("SDL_AUDIODRIVER") && !fs::exists("/dev/snd")) env.push_back("SDL_AUDIODRIVER=dummy");
   const std::vector<std::string> windowed = {"--keyboard", "--windowed"};
@@ -213,6 +215,28 @@ int main(int argc, char** argv) {
   const Run play = run_game(game, dir, with(with(windowed, stage), {"--frames", std::to_string(stage_frames)}), env);
   const std::vector<std::string> headless = {"--headless", "--keyboard", "--windowed"};
   const Run fast = run_game(game, dir, with(with(headless, stage), {"--frames", std::to_string(kHeadlessFrames)}), env);
+
+  // The title full screen on common screens, the picture filling the screen
+  // or in whole-number steps (the choice display.txt keeps).
+  struct Screen {
+    const char* size;
+    const char* scaling;
+    Run run;
+  };
+  std::vector<Screen> screens = {
+      {"1366x768", "fill", {}}, {"1366x768", "sharp", {}}, {"1920x1080", "fill", {}}, {"1920x1080", "sharp", {}}};
+  for (Screen& sc : screens) {
+    Xvfb screen(sc.size);
+    if (screen.display.empty()) continue;
+    const fs::path save = dir / (std::string("save-") + sc.size + "-" + sc.scaling);
+    fs::create_directories(save);
+    std::ofstream(save / "display.txt") << "scaling " << sc.scaling << "\n";
+    std::vector<std::string> screen_env = env;
+    screen_env[0] = "DISPLAY=" + screen.display;
+    screen_env[1] = "PETRICA_SAVE_DIR=" + save.string();
+    sc.run = run_game(game, dir, {"--keyboard", "--fullscreen", "--frames", std::to_string(title_frames)},
+                      screen_env);
+  }
   fs::remove_all(dir);
 
   struct Row {
@@ -221,9 +245,9 @@ int main(int argc, char** argv) {
   const std::string n_runs = std::to_string(loading_ms.size());
   const std::vector<Row> rows = {
       {"launch to the first frame of the loading screen (median of " + n_runs + ")",
-       fmt("%.3f s", median(loading_ms) / 1000), "<= 0.15 s"},
+       fmt("%.3f s", median(loading_ms) / 1000), "<= 0.1 s"},
       {"launch to the first title frame (median of " + n_runs + ")", fmt("%.3f s", median(title_ms) / 1000),
-       "<= 0.4 s"},
+       "<= 0.25 s"},
       {"(CPU time of all threads up to the first loading frame)", fmt("%.3f s", median(loading_cpu_ms) / 1000), ""},
       {"(CPU time of all threads up to the first title frame)", fmt("%.3f s", median(title_cpu_ms) / 1000), ""},
       {"peak memory, windowed, " + std::to_string(title_frames) + " title frames",
@@ -235,6 +259,13 @@ int main(int argc, char** argv) {
       {"headless play frames per second, stage 1-1", fmt("%.0f", fast.frames_per_second()), ">= 5000"},
       {"(peak memory, windowed, stage 1-1)", fmt("%.0f MB", play.peak_kb / 1024.0), ""},
   };
+  std::vector<Row> all_rows = rows;
+  for (const Screen& sc : screens) {
+    all_rows.push_back({std::string("title full screen ") + sc.size + ", " + sc.scaling +
+                            ": CPU per frame, frames per second",
+                        fmt("%.2f ms", sc.run.cpu_ms_per_frame()) + ", " + fmt("%.1f fps", sc.run.frames_per_second()),
+                        "<= 4 ms, 60 fps"});
+  }
   std::printf("\nWhole program: %s (display %s%s)\n\n", game.c_str(), xvfb.display.c_str(),
               std::getenv("SDL_AUDIODRIVER") || !fs::exists("/dev/snd") ? ", dummy sound driver" : "");
   std::printf("| measure | now | goal |\n|---|---|---|\n");
@@ -244,10 +275,11 @@ int main(int argc, char** argv) {
     if (std::fscanf(f, "%lf", &load) != 1) load = 0;
     std::fclose(f);
   }
-  for (const Row& r : rows) std::printf("| %s | %s | %s |\n", r.measure.c_str(), r.value.c_str(), r.goal.c_str());
+  for (const Row& r : all_rows) std::printf("| %s | %s | %s |\n", r.measure.c_str(), r.value.c_str(), r.goal.c_str());
   std::printf("\nload average at the end: %.2f on %ld cores\n", load, sysconf(_SC_NPROCESSORS_ONLN));
-  const bool all_ok = !loading_ms.empty() && title.ok && play.ok && fast.ok;
-  if (!all_ok) std::printf("\nsome runs failed: startup %zu/%d, title %d, stage %d, headless %d\n",
-                           loading_ms.size(), quick ? 1 : kStartupRuns, title.ok, play.ok, fast.ok);
+  const bool screens_ok = std::all_of(screens.begin(), screens.end(), [](const Screen& sc) { return sc.run.ok; });
+  const bool all_ok = !loading_ms.empty() && title.ok && play.ok && fast.ok && screens_ok;
+  if (!all_ok) std::printf("\nsome runs failed: startup %zu/%d, title %d, stage %d, headless %d, full screen %d\n",
+                           loading_ms.size(), quick ? 1 : kStartupRuns, title.ok, play.ok, fast.ok, screens_ok);
   return all_ok ? 0 : 1;
 }

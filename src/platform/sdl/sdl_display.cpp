@@ -25,6 +25,7 @@ constexpr int kScreenH = 480;
 constexpr Uint32 kCursorIdleMs = 2000;  // ms without movement before the cursor hides
 constexpr Uint32 kNoteMs = 1000;        // ms a note stays on screen
 constexpr int kNoteMargin = 8;          // px from the window's corner
+constexpr int kNoteShade = 160;         // opacity 0..255 of the dark box behind a note
 
 }  // namespace
 
@@ -53,21 +54,84 @@ DisplayChoice SdlPlatform::display_choice() {
 
 // While the 640x480 picture is the render target, SDL answers the output
 // size with the picture's own; the window's is asked with no target set.
-void SdlPlatform::window_output_size(int& w, int& h) const {
+void SdlPlatform::output_size(int& w, int& h) const {
   w = kScreenW;
   h = kScreenH;
-  if (!renderer_) return;
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  if (target) SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (target) SDL_SetRenderTarget(renderer_, target);
+  if (window_surface_) {
+    if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
+  } else if (renderer_) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (target) SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (target) SDL_SetRenderTarget(renderer_, target);
+  }
 }
 
 SDL_Rect SdlPlatform::letterbox_rect() const {
   int w = kScreenW;
   int h = kScreenH;
-  window_output_size(w, h);
+  output_size(w, h);
   return letterbox_for(display_.scaling, w, h);
+}
+
+// The picture scaled by our own code into the window's pixels; only the
+// picture's rectangle is sent to the display, unless the borders or a note
+// need drawing too.
+void SdlPlatform::present_to_window_surface() {
+  SDL_Surface* out = SDL_GetWindowSurface(window_);
+  if (!out) return;
+  const SDL_Rect dst = letterbox_for(display_.scaling, out->w, out->h);
+  if (out != shown_on_ || out->w != shown_w_ || out->h != shown_h_ || !SDL_RectEquals(&dst, &shown_rect_)) {
+    whole_window_ = true;
+  }
+  shown_on_ = out;
+  shown_w_ = out->w;
+  shown_h_ = out->h;
+  shown_rect_ = dst;
+  scaler_.prepare(kScreenW, kScreenH, dst.w, dst.h);
+  const auto* picture = static_cast<const uint32_t*>(offscreen_->pixels);
+  // Our pixels' layout (ARGB, 32 bits) is also the usual window's (xRGB).
+  const SDL_PixelFormat* f = out->format;
+  const bool direct = f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u &&
+                      f->Bmask == 0x000000FFu;
+  if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return;
+  if (direct) {
+    auto* at = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + dst.y * out->pitch + dst.x * 4);
+    scaler_.scale(picture, offscreen_->pitch, at, out->pitch);
+  }
+  if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+  if (!direct) {
+    // Any other window format: scale into a picture of ours, and let SDL convert it.
+    if (!scaled_ || scaled_->w != dst.w || scaled_->h != dst.h) {
+      if (scaled_) SDL_FreeSurface(scaled_);
+      scaled_ = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (!scaled_) return;
+      SDL_SetSurfaceBlendMode(scaled_, SDL_BLENDMODE_NONE);
+    }
+    scaler_.scale(picture, offscreen_->pitch, static_cast<uint32_t*>(scaled_->pixels), scaled_->pitch);
+    SDL_Rect to = dst;
+    SDL_BlitSurface(scaled_, nullptr, out, &to);
+  }
+  if (whole_window_) {
+    const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
+    const SDL_Rect borders[] = {
+        {0, 0, out->w, dst.y},
+        {0, dst.y + dst.h, out->w, out->h - dst.y - dst.h},
+        {0, dst.y, dst.x, dst.h},
+        {dst.x + dst.w, dst.y, out->w - dst.x - dst.w, dst.h},
+    };
+    for (const SDL_Rect& r : borders) {
+      if (r.w > 0 && r.h > 0) SDL_FillRect(out, &r, black);
+    }
+  }
+  const bool note = draw_note_on(out);
+  if (whole_window_ || note) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_, &dst, 1);
+  }
+  // Where a note was drawn the next frame draws the borders again.
+  whole_window_ = note;
 }
 
 void SdlPlatform::toggle_fullscreen() {
@@ -85,7 +149,7 @@ void SdlPlatform::toggle_fullscreen() {
 void SdlPlatform::switch_scaling() {
   int w = kScreenW;
   int h = kScreenH;
-  window_output_size(w, h);
+  output_size(w, h);
   display_.scaling = next_scaling(display_.scaling, w, h);
   show_note(display_.scaling == Scaling::fill ? "拡大: 画面いっぱい" : "拡大: 整数倍（くっきり）");
 }
@@ -137,15 +201,44 @@ void SdlPlatform::take_user_screenshot() {
 void SdlPlatform::show_note(const std::string& text) {
   if (note_) SDL_DestroyTexture(note_);
   note_ = nullptr;
+  if (note_text_) SDL_FreeSurface(note_text_);
+  note_text_ = nullptr;
   TTF_Font* face = default_font_.face;
   if (!face || !renderer_) return;
   SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return;
-  note_ = SDL_CreateTextureFromSurface(renderer_, s);
   note_w_ = s->w;
   note_h_ = s->h;
-  SDL_FreeSurface(s);
+  if (window_surface_) {
+    note_text_ = s;
+  } else {
+    note_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+  }
   note_until_ = SDL_GetTicks() + kNoteMs;
+}
+
+bool SdlPlatform::draw_note_on(SDL_Surface* out) {
+  if (!note_text_) return false;
+  if (SDL_TICKS_PASSED(SDL_GetTicks(), note_until_)) {
+    SDL_FreeSurface(note_text_);
+    note_text_ = nullptr;
+    return false;
+  }
+  // The same dark box as the renderer's, drawn by hand: black at 160 of 255.
+  SDL_Rect back{kNoteMargin - 4, kNoteMargin - 2, note_w_ + 8, note_h_ + 4};
+  SDL_Rect whole{0, 0, out->w, out->h};
+  if (out->format->BytesPerPixel == 4 && SDL_IntersectRect(&back, &whole, &back) &&
+      (!SDL_MUSTLOCK(out) || SDL_LockSurface(out) == 0)) {
+    for (int y = back.y; y < back.y + back.h; ++y) {
+      auto* px = reinterpret_cast<uint8_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch) + back.x * 4;
+      for (int i = 0; i < back.w * 4; ++i) px[i] = static_cast<uint8_t>(px[i] * (255 - kNoteShade) / 255);
+    }
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+  }
+  SDL_Rect dst{kNoteMargin, kNoteMargin, note_w_, note_h_};
+  SDL_BlitSurface(note_text_, nullptr, out, &dst);
+  return true;
 }
 
 void SdlPlatform::draw_note() {
@@ -157,7 +250,7 @@ void SdlPlatform::draw_note() {
   }
   // On the window itself, outside the game's picture, so screenshots stay clean.
   const SDL_Rect back{kNoteMargin - 4, kNoteMargin - 2, note_w_ + 8, note_h_ + 4};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 160);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kNoteShade);
   SDL_RenderFillRect(renderer_, &back);
   const SDL_Rect dst{kNoteMargin, kNoteMargin, note_w_, note_h_};
   SDL_RenderCopy(renderer_, note_, nullptr, &dst);

@@ -60,7 +60,7 @@ bool SdlPlatform::mouse_at(int& x, int& y) {
   // Window points to output pixels (they differ on a high-density screen), then into the picture.
   int ww = 1, wh = 1, ow = 1, oh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
-  window_output_size(ow, oh);
+  output_size(ow, oh);
   const SDL_Rect r = letterbox_rect();
   const int px = wx * ow / std::max(1, ww);
   const int py = wy * oh / std::max(1, wh);

@@ -4,6 +4,7 @@
 // next asks how loading stands (textures belong to the game thread), so each
 // picture is uploaded as soon as it is decoded and its pixels freed at once.
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,7 +20,25 @@ constexpr unsigned kMaxLoaders = 4;  // threads
 constexpr auto kProgressWait = std::chrono::milliseconds(16);
 }  // namespace
 
-void SdlPlatform::set_async_loading(bool on) { async_ = on; }
+void SdlPlatform::set_async_loading(bool on) {
+  async_ = on;
+  if (on && !bulk_loading_ && !headless_) {
+    // Every picture is decoded into fresh buffers and converted once more;
+    // mapping each of them anew costs a page fault every 4 KB. (A run
+    // without a window shows no loading screen and keeps its lower peak.)
+    bulk_loading_ = true;
+    mallopt(M_MMAP_THRESHOLD, kLoadingMmapThreshold);
+  }
+  if (!on) end_bulk_loading_when_done();
+}
+
+void SdlPlatform::end_bulk_loading_when_done() {
+  if (!bulk_loading_ || async_ || !jobs_.empty()) return;
+  // Everything is loaded: what the decoding kept goes back to the system.
+  bulk_loading_ = false;
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+  malloc_trim(0);
+}
 
 SDL_Surface* SdlPlatform::decode_image(const std::string& path) {
   SDL_Surface* surface = IMG_Load(path.c_str());
@@ -111,6 +130,7 @@ void SdlPlatform::collect_finished_loads() {
       finish_sound(job->handle, job->chunk, job->music);
     }
   }
+  end_bulk_loading_when_done();
 }
 
 void SdlPlatform::stop_loaders() {

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL_image.h>
+#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -19,7 +20,6 @@ namespace petrica {
 namespace {
 constexpr int kScreenW = 640;
 constexpr int kScreenH = 480;
-constexpr int kMmapThreshold = 128 * 1024;  // bytes
 
 // Whether the machine has a graphics device. Without one, OpenGL is drawn by
 // a software rasteriser that costs several times the CPU and memory of SDL's
@@ -39,7 +39,7 @@ SdlPlatform::SdlPlatform(bool headless) : headless_(headless) {
   // Decoded pictures are large and live only until their texture exists:
   // blocks this size and up go straight back to the system when freed,
   // rather than the allocator raising its threshold and keeping them.
-  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);  // (raised while the loading screen runs, sdl_loading.cpp)
   // Without a window nobody sees a frame unless the run asks for its picture.
   drawing_ = !headless;
   if (const char* path = std::getenv("PETRICA_RUN_TIMES")) run_times_.path = path;
@@ -71,6 +71,9 @@ bool SdlPlatform::start_failed(const char* step) {
 
 bool SdlPlatform::init() {
   if (initialised_) return true;
+  // Fontconfig reads its configuration and caches while SDL connects to the
+  // display; the first font waits for it (find_font_file).
+  if (!font_file_.looked_up && !font_setup_.joinable()) font_setup_ = std::thread([] { FcInit(); });
   if (headless_) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return start_failed("SDL_Init");
@@ -80,12 +83,12 @@ bool SdlPlatform::init() {
     if (!renderer_) return start_failed("SDL_CreateSoftwareRenderer");
   } else {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (!have_graphics_device()) {
-      // Draw in software straight into the window's shared-memory picture;
-      // SDL_RENDER_DRIVER in the environment still chooses otherwise.
-      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
+    // Without a graphics device draw in software and scale straight into the
+    // window's shared-memory picture; SDL_RENDER_DRIVER in the environment
+    // still chooses a renderer of its own (software too, if it names that).
+    const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
+    window_surface_ = driver ? SDL_strcasecmp(driver, "software") == 0 : !have_graphics_device();
+    if (window_surface_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL reads SDL_GAMECONTROLLERCONFIG itself; a database beside the data adds to it.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
       return start_failed("SDL_Init");
@@ -97,15 +100,25 @@ bool SdlPlatform::init() {
                                display_.window_w, display_.window_h, flags);
     if (!window_) return start_failed("SDL_CreateWindow");
     SDL_SetWindowMinimumSize(window_, kScreenW / 4, kScreenH / 4);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) return start_failed("SDL_CreateRenderer");
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                kScreenW, kScreenH);
-    if (!target_) return start_failed("SDL_CreateTexture");
+    if (window_surface_) {
+      offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (!offscreen_) return start_failed("SDL_CreateRGBSurface");
+      // Shown and saved as it is, like a renderer's picture copied without blending.
+      SDL_SetSurfaceBlendMode(offscreen_, SDL_BLENDMODE_NONE);
+      renderer_ = SDL_CreateSoftwareRenderer(offscreen_);
+      if (!renderer_) return start_failed("SDL_CreateSoftwareRenderer");
+    } else {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+      if (!renderer_) return start_failed("SDL_CreateRenderer");
+      target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  kScreenW, kScreenH);
+      if (!target_) return start_failed("SDL_CreateTexture");
+      SDL_SetRenderTarget(renderer_, target_);
+    }
     last_mouse_move_ = SDL_GetTicks();
-    SDL_SetRenderTarget(renderer_, target_);
-    set_window_icon();
+    // The icon is read after the first frame is shown (present()).
+    icon_pending_ = true;
     open_controller();
   }
   if (IMG_Init(IMG_INIT_PNG) == 0) return start_failed("IMG_Init");
@@ -128,6 +141,7 @@ bool SdlPlatform::init() {
 void SdlPlatform::shutdown() {
   write_run_times();
   stop_loaders();
+  if (font_setup_.joinable()) font_setup_.join();
   for (auto& [key, t] : text_cache_) SDL_DestroyTexture(t.texture);
   text_cache_.clear();
   for (Image& img : images_) {
@@ -170,6 +184,11 @@ void SdlPlatform::shutdown() {
   audio_open_ = false;
   if (note_) SDL_DestroyTexture(note_);
   note_ = nullptr;
+  if (note_text_) SDL_FreeSurface(note_text_);
+  note_text_ = nullptr;
+  if (scaled_) SDL_FreeSurface(scaled_);
+  scaled_ = nullptr;
+  shown_on_ = nullptr;
   if (controller_) SDL_GameControllerClose(controller_);
   controller_ = nullptr;
   if (target_) SDL_DestroyTexture(target_);
@@ -210,6 +229,8 @@ bool SdlPlatform::process_messages() {
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+        // Shown again, moved or resized: the borders are sent again too.
+        whole_window_ = true;
         break;
       case SDL_CONTROLLERDEVICEADDED:
         if (!controller_) open_controller();
@@ -235,10 +256,25 @@ void SdlPlatform::clear_screen() {
 }
 
 void SdlPlatform::present() {
-  wait_for_load_progress();
+  // The first frame shows at once; later ones while loading wait a moment for progress.
+  if (presented_) wait_for_load_progress();
+  presented_ = true;
   collect_finished_loads();
   if (!run_times_.path.empty()) note_present();
   if (headless_) return;
+  if (window_surface_) {
+    present_to_window_surface();
+  } else {
+    present_with_renderer();
+  }
+  update_cursor();
+  if (icon_pending_) {
+    icon_pending_ = false;
+    set_window_icon();
+  }
+}
+
+void SdlPlatform::present_with_renderer() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -251,7 +287,6 @@ void SdlPlatform::present() {
   SDL_RenderCopy(renderer_, target_, nullptr, &dst);
   draw_note();
   SDL_RenderPresent(renderer_);
-  update_cursor();
   SDL_SetRenderTarget(renderer_, target_);
 }
 
@@ -400,7 +435,7 @@ bool SdlPlatform::save_screenshot(std::string_view png_path, std::string* error)
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return failed(SDL_GetError());
   bool ok = true;
-  if (headless_) {
+  if (offscreen_) {
     SDL_BlitSurface(offscreen_, nullptr, s, nullptr);
   } else {
     SDL_SetRenderTarget(renderer_, target_);

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/picture_scaler.h"
 #include "platform/platform.h"
 
 namespace petrica {
@@ -153,6 +154,12 @@ class SdlPlatform final : public Platform {
     bool done = false;
   };
 
+  // Blocks this size (bytes) and up are mapped for themselves and given back
+  // when freed; while the loading screen runs the limit is raised, so the
+  // pictures' decoding buffers are reused instead of mapped afresh each time.
+  static constexpr int kMmapThreshold = 128 * 1024;
+  static constexpr int kLoadingMmapThreshold = 64 * 1024 * 1024;
+
   // Drawing helpers.
   Image* image_at(int handle);
   SDL_Texture* texture_for_draw(Image& img, int& alpha_out);
@@ -169,6 +176,7 @@ class SdlPlatform final : public Platform {
   void loader_main();
   void collect_finished_loads();
   void wait_for_load_progress();
+  void end_bulk_loading_when_done();
   void stop_loaders();
   // Sound helpers.
   bool playing_music(const Sound& s) const;
@@ -182,8 +190,10 @@ class SdlPlatform final : public Platform {
   void close_font_file();
   // Window helpers.
   bool start_failed(const char* step);
+  void output_size(int& w, int& h) const;  // the window's pixels, whatever the render target
   SDL_Rect letterbox_rect() const;
-  void window_output_size(int& w, int& h) const;  // the window's pixels, whatever the render target
+  void present_to_window_surface();
+  void present_with_renderer();
   void open_controller();
   void set_window_icon();
   // Display (sdl_display.cpp).
@@ -196,6 +206,7 @@ class SdlPlatform final : public Platform {
   void take_user_screenshot();
   void show_note(const std::string& text);
   void draw_note();
+  bool draw_note_on(SDL_Surface* out);  // true when a note was drawn
 
   bool headless_;
   bool initialised_ = false;
@@ -205,17 +216,32 @@ class SdlPlatform final : public Platform {
   std::string title_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* target_ = nullptr;     // the 640x480 picture, windowed mode
-  SDL_Surface* offscreen_ = nullptr;  // the 640x480 picture, headless mode
+  SDL_Texture* target_ = nullptr;     // the 640x480 picture, window drawn by a renderer
+  SDL_Surface* offscreen_ = nullptr;  // the 640x480 picture, headless or window drawn in software
+  // Without a graphics device the picture is drawn in software into
+  // offscreen_ and scaled by our own code straight into the window's pixels:
+  // SDL's software renderer spends several times as long (and allocates a
+  // frame-sized picture every frame) for the same smooth scaling.
+  bool window_surface_ = false;
+  PictureScaler scaler_;
+  SDL_Surface* scaled_ = nullptr;  // the scaled picture, for a window whose pixels are not 32-bit RGB
+  SDL_Surface* shown_on_ = nullptr;  // the window's pixels last drawn into, and where the picture went
+  int shown_w_ = 0;
+  int shown_h_ = 0;
+  SDL_Rect shown_rect_{};
+  bool whole_window_ = true;  // the borders and the note need drawing and sending again
   bool audio_open_ = false;
   SDL_GameController* controller_ = nullptr;
   bool drawing_ = true;  // false while a run without a window draws frames nobody sees
+  bool presented_ = false;     // a frame has been shown
+  bool icon_pending_ = false;  // the window's icon is set after the first frame
 
   // Display.
   // display_ (Platform's) holds the scaling and the windowed size, kept while full screen.
   Uint32 last_mouse_move_ = 0;
   bool cursor_shown_ = true;
   SDL_Texture* note_ = nullptr;  // a short message on the window, e.g. after a screenshot
+  SDL_Surface* note_text_ = nullptr;  // the same, for a window drawn in software
   int note_w_ = 0;
   int note_h_ = 0;
   Uint32 note_until_ = 0;
@@ -231,6 +257,7 @@ class SdlPlatform final : public Platform {
   std::unordered_map<std::string, CachedText> text_cache_;
   std::string text_key_;  // reused for every lookup, so drawing text allocates nothing
   FontFile font_file_;
+  std::thread font_setup_;  // fontconfig's start-up, begun by init()
   Mix_Music* current_music_ = nullptr;  // the track the music stream plays
   int music_level_ = kFullSoundLevel;   // the player's levels over every volume
   int effects_level_ = kFullSoundLevel;
@@ -247,6 +274,7 @@ class SdlPlatform final : public Platform {
 
   // Asynchronous loading.
   bool async_ = false;
+  bool bulk_loading_ = false;  // loads issued asynchronously are not all finished yet
   std::vector<std::unique_ptr<LoadJob>> jobs_;  // issued, not yet finished
   std::deque<LoadJob*> queue_;                  // waiting for a loader thread
   std::mutex mutex_;

@@ -20,6 +20,7 @@ std::string SdlPlatform::find_font_file(std::string_view face) {
   // half-width letters and spaces are half a square wide, which the menus'
   // spaced-out cursor markers are measured for.
   std::string file;
+  if (font_setup_.joinable()) font_setup_.join();
   if (!FcInit()) return file;
   const std::string query = std::string(face) + ",IPAGothic:lang=ja";
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
