@@ -41,7 +41,7 @@ const char* usage_text() {
   return "usage: petrica [--keyboard | --controller] [--windowed | --fullscreen]\n"
          "               [--difficulty D] [--stage N] [--headless] [--frames N]\n"
          "               [--input FILE] [--record FILE] [--trace FILE]\n"
-         "               [--screenshot FRAME:FILE]...\n"
+         "               [--screenshot FRAME:FILE]... [--language ja|en]\n"
          "\n"
          "  --keyboard, --controller  answer the control question without asking\n"
          "  --windowed, --fullscreen  answer the full-screen question without asking\n"
@@ -53,6 +53,7 @@ const char* usage_text() {
          "  --record FILE             write this run's input as such a script\n"
          "  --trace FILE              write one JSON object per presented frame\n"
          "  --screenshot FRAME:FILE   write the picture of frame FRAME as a PNG (repeatable)\n"
+         "  --language ja|en          this run's language (Japanese or English)\n"
          "  --help                    print this and end\n"
          "  --version                 print the version and end\n";
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/run_harness.h"
+#include "app/settings_store.h"
 #include "game/game.h"
 
 namespace petrica {
@@ -65,6 +66,10 @@ void finish_live_frame(Game& game) {
   end_frame(game);
 }
 
-bool window_closing(Game& game) { return !game.platform.process_messages(); }
+bool window_closing(Game& game) {
+  const bool closing = !game.platform.process_messages();
+  follow_display_choice(game, false);  // F10 is kept as soon as it is pressed
+  return closing;
+}
 
 }  // namespace petrica

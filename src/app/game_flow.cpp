@@ -1,5 +1,8 @@
 #include "app/game_flow.h"
 
+#include "app/stage_records.h"
+#include "frontend/settings_screen.h"
+
 #include "app/run_harness.h"
 #include "app/frame_clock.h"
 #include "app/credits.h"
@@ -130,12 +133,13 @@ Scene run_stage(Game& game) {
   if (game.options.se_on == 1) stop_sound(game, Sound::wind);
   load_stage(game, game.progress.play_stage[game.difficulty]);
   reset_after_load(game, false);
+  start_stage_run(game);
   const int world = game.stage.stage_world;
   if (world >= 0 && world < 4) play_music(game, kWorldMusic[world]);
   fade_in(game);
   game.harness.loop = "play";
   for (;;) {
-    if (game.platform.key_down(key::kEscape) || window_closing(game)) {
+    if (escape_quits(game) || window_closing(game)) {
       // Exit A: the fade ends the program if Esc is still held.
       fade_out(game);
       if (game.flow.stage_cleared == 2) return finish_stage(game);
@@ -166,6 +170,7 @@ void run_game(Game& game) {
   QuestionScreens questions = run_startup(game);
   run_loading(game);
   read_save_at_start(game, questions);
+  load_records(game);
   start_frame_count(game);
   Scene next = Scene::title;
   if (game.command_line.stage) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,14 @@
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "app/game_flow.h"
+#include "app/settings_store.h"
 #include "app/version.h"
 #include "platform/small_files.h"
 #include "platform/input_script.h"
 #include "platform/sdl/sdl_platform.h"
 #include "save/save_file.h"
 #include "save/save_location.h"
+#include "save/settings_location.h"
 
 namespace {
 
@@ -46,7 +49,18 @@ petrica::FilePtr open_output(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // The run's language is a setting rather than a question of the run, so it
+  // is taken here and handed to the settings.
+  std::optional<petrica::Language> language;
+  for (auto at = args.begin(); at != args.end(); ++at) {
+    if (*at != "--language") continue;
+    if (at + 1 == args.end()) return usage_error("--language needs ja or en");
+    if (at[1] != "ja" && at[1] != "en") return usage_error("--language takes ja or en, not " + at[1]);
+    language = at[1] == "en" ? petrica::Language::en : petrica::Language::ja;
+    args.erase(at, at + 2);
+    break;
+  }
   auto parsed = petrica::parse_command_line(args);
   if (auto* error = std::get_if<std::string>(&parsed)) return usage_error(*error);
   petrica::CommandLine cl = std::get<petrica::CommandLine>(std::move(parsed));
@@ -89,6 +103,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path exe_dir = petrica::executable_dir();
   // Read before entering the data folder: a relative PETRICA_SAVE_DIR is the player's.
   const petrica::SaveSearch save_search = petrica::save_search_of_process(exe_dir);
+  const auto config_folder = petrica::choose_config_folder(petrica::config_search_of_process());
   std::string message;
   if (!enter_data_folder(exe_dir, message)) {
     petrica::report_fatal_error(platform, nullptr, message, cl.headless);
@@ -99,11 +114,16 @@ int main(int argc, char** argv) {
     petrica::report_fatal_error(platform, nullptr, petrica::save_error_message(save.error), cl.headless);
     return petrica::kExitFatal;
   }
-  // The window's size and the scaling choice are kept beside the save.
-  if (!cl.headless) platform.set_settings_file((save.folder / "display.txt").string());
   if (script) platform.set_input_script(&*script);
   auto game = std::make_unique<petrica::Game>(platform, cl);
+  // Earlier versions kept the window's size and the scaling beside the save.
+  petrica::load_settings(*game, config_folder ? *config_folder / petrica::kSettingsFileName : std::filesystem::path(),
+                         save.folder / "display.txt");
+  game->settings_store.keep_window = !cl.headless;
+  const petrica::Language kept_language = game->settings.language;
+  if (language) game->settings.language = *language;
   game->save_path = save.save_file.string();
+  game->records_path = (save.folder / petrica::kRecordsFileName).string();
   game->harness.frame_limit = cl.frames ? *cl.frames : -1;
   game->harness.screenshots = cl.screenshots;
   game->harness.trace = std::move(trace);
@@ -125,6 +145,9 @@ int main(int argc, char** argv) {
     }
     status = e.status();
   }
+  // A language from the command line is this run's, unless the player chose it again.
+  if (language && game->settings.language == *language) game->settings.language = kept_language;
+  if (game->settings_store.keep_window) petrica::follow_display_choice(*game, true);
   platform.shutdown();
   return status;
 }

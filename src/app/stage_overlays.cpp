@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/stage_records.h"
+#include "frontend/settings_screen.h"
 #include "game/game.h"
 #include "game/sounds.h"
 #include "game/player_input.h"
@@ -24,6 +26,7 @@ constexpr int kGameOverHold = 60;
 constexpr int kContinueHp = 6;
 constexpr int kContinueImmunity = 240;
 constexpr int kLastStage = 20;
+constexpr int kControlsLineY = 328;  // px, the player's keys on the pause screen
 
 void pause_input(Game& game) {
   GameFlow& f = game.flow;
@@ -35,8 +38,8 @@ void pause_input(Game& game) {
     game.pad_bits = game.platform.joypad_bits();
     down = (game.pad_bits & pad::button(8)) != 0;
   }
-  if (down && o.pause_key_held == 0 && f.play_state == 1 && f.game_over_state == 0 &&
-      game.player.pipe_state == 0) {
+  const bool can_pause = game.settings_screen.open == 0 && f.play_state == 1 && f.game_over_state == 0 && game.player.pipe_state == 0;
+  if (down && o.pause_key_held == 0 && can_pause) {
     if (f.stage_cleared == 0) {
       play_se(game, Sound::select2);
       f.paused = f.paused == 0 ? 1 : 0;
@@ -45,10 +48,22 @@ void pause_input(Game& game) {
     }
   }
   o.pause_key_held = down ? 1 : 0;
+  // Another window took the focus: the same as a press of the pause key,
+  // once, when the key would be taken; the player unpauses as usual.
+  if (game.platform.window_focused()) {
+    o.focus_pause_taken = 0;
+  } else if (game.settings.pause_on_focus_loss && o.focus_pause_taken == 0 && can_pause &&
+             f.stage_cleared == 0 && f.paused == 0) {
+    play_se(game, Sound::select2);
+    f.paused = 1;
+    o.focus_paused = 1;
+    o.focus_pause_taken = 1;
+  }
+  if (f.paused == 0) o.focus_paused = 0;
 }
 
 void draw_stage_name(Game& game, int y_label, int dx) {
-  const std::string label = std::string("ステージ:") + game.stage.stage_label;
+  const std::string label = stage_label_text(game);
   draw_centred(game, label, y_label, hud_font(game, FontSize::s40), kWhite, dx);
   draw_centred(game, game.stage.stage_title, y_label + 48, hud_font(game, FontSize::s24), kWhite, dx);
 }
@@ -59,8 +74,29 @@ bool pause_screen(Game& game) {
   game.platform.draw_image(0, 0, game.assets.tex(Texture::pause), true);
   draw_stage_name(game, 240, 0);
   const bool keyboard = keyboard_mode(game);
-  draw_centred(game, keyboard ? "Tキーでタイトル画面" : "ボタン5でタイトル画面", 360,
-               hud_font(game, FontSize::s24), kWhite);
+  // The key or button by the name the player knows it by.
+  const bool en = game.settings.language == Language::en;
+  std::string hint = keyboard ? "Tキーでタイトル画面" : "ボタン5でタイトル画面";
+  if (keyboard && !on_default_keys(game.settings.keys, Action::title)) {
+    const std::string& k = game.settings.keys.of(Action::title)[0];
+    hint = en ? k + ": back to the title" : k + "キーでタイトル画面";
+  } else if (const std::string button = game.platform.pad_button_name(5); !keyboard && !button.empty()) {
+    hint = en ? button + ": back to the title" : button + "でタイトル画面";
+  }
+  draw_centred(game, hint, 360, hud_font(game, FontSize::s24), kWhite);
+  // Keys of the player's own choosing are listed, so they are never a guess.
+  const KeyBindings& keys = game.settings.keys;
+  if (keyboard && !(on_default_keys(keys, Action::jump) && on_default_keys(keys, Action::fire) &&
+                    on_default_keys(keys, Action::pause))) {
+    const std::string line =
+        en ? "Jump: " + keys.of(Action::jump)[0] + "   Fire: " + keys.of(Action::fire)[0] + "   Pause: " +
+                 keys.of(Action::pause)[0]
+           : "ジャンプ:" + keys.of(Action::jump)[0] + "　ファイア:" + keys.of(Action::fire)[0] + "　ポーズ:" +
+                 keys.of(Action::pause)[0];
+    draw_centred(game, line, kControlsLineY, hud_font(game, FontSize::s18), kWhite);
+  }
+  // The settings screen opens over the pause screen and takes the input while it is open.
+  if (step_settings_screen(game)) return false;
   if (keyboard) return game.platform.key_down(key::kT);
   game.pad_bits = game.platform.joypad_bits();
   return (game.pad_bits & pad::button(5)) != 0;
@@ -90,6 +126,7 @@ bool result_picture(Game& game) {
   const int picture = game.assets.tex(last ? Texture::allstageclear : Texture::stageclear);
   if (f.stage_cleared == 1) {
     game.platform.draw_image(0, static_cast<float>(o.result_y), picture, true);
+    draw_clear_line(game, o.result_y);
     o.result_y += kResultDrop;
     game.player.speed_x *= kCoastDamping;
     if (o.result_y < 0) return false;
@@ -98,6 +135,7 @@ bool result_picture(Game& game) {
     f.stage_cleared = 2;
   }
   game.platform.draw_image(0, 0, picture, true);
+  draw_clear_line(game, 0);
   o.result_y += 1;
   game.player.speed_x *= kCoastDamping;
   return o.result_y >= kResultHold;
@@ -107,8 +145,8 @@ void draw_continue_prompt(Game& game) {
   const Overlays& o = game.overlays;
   const int f24 = hud_font(game, FontSize::s24);
   draw_centred(game, "コンティニューするかい？", 288, f24, kWhite);
-  game.platform.draw_text(192, 360, "はい", o.continue_choice == 0 ? kCyan : kWhite, f24);
-  game.platform.draw_text(384, 360, "いいえ", o.continue_choice == 1 ? kCyan : kWhite, f24);
+  draw_localized(game, 192, 360, "はい", o.continue_choice == 0 ? kCyan : kWhite, f24);
+  draw_localized(game, 384, 360, "いいえ", o.continue_choice == 1 ? kCyan : kWhite, f24);
   const int mark_x = o.continue_choice == 0 ? 206 : 408;
   game.platform.draw_text(mark_x, 328, "▼", kWhite, f24);
   game.platform.draw_text(mark_x, 392, "▲", kWhite, f24);
@@ -163,6 +201,7 @@ StageExit game_over(Game& game) {
 }  // namespace
 
 StageExit step_stage_overlays(Game& game) {
+  count_stage_run(game);
   pause_input(game);
   if (pause_screen(game)) return StageExit::to_title;
   intro_banner(game);

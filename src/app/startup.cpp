@@ -1,6 +1,11 @@
 #include "app/startup.h"
 
+#include <optional>
+
+#include "game/save_game.h"
+
 #include "game/game.h"
+#include "game/sounds.h"
 #include "platform/game_exit.h"
 #include "app/startup_questions.h"
 #include "app/version.h"
@@ -19,10 +24,30 @@ constexpr const char* kFullscreenFailed = "フルスクリーンモードの切�
 constexpr const char* kFontFace = "Meiryo";
 constexpr int kFontThickness = 9;
 
+// The answer the player asked the game to remember, if there is one.
+std::optional<bool> remembered(const Game& game, int answer) {
+  if (!game.settings.remember_startup_answers || answer < 0) return std::nullopt;
+  return answer == 1;
+}
+
+// Keeps a fresh answer when the player asked for the answers to be remembered.
+void remember(Game& game, int& answer, bool value) {
+  if (!game.settings.remember_startup_answers) return;
+  answer = value ? 1 : 0;
+  keep_settings(game);
+}
+
 void choose_input_mode(Game& game, QuestionScreens& q) {
   Platform& p = game.platform;
-  const bool keyboard = game.command_line.input_mode ? *game.command_line.input_mode == 0
-                                                     : ask_in_window(game, q, kAskControl);
+  bool keyboard = false;
+  if (game.command_line.input_mode) {
+    keyboard = *game.command_line.input_mode == 0;
+  } else if (const auto controller = remembered(game, game.settings.input_device)) {
+    keyboard = !*controller;
+  } else {
+    keyboard = ask_in_window(game, q, kAskControl);
+    remember(game, game.settings.input_device, !keyboard);
+  }
   if (keyboard) {
     game.input_mode = InputMode::keyboard;
     return;
@@ -37,8 +62,15 @@ void choose_input_mode(Game& game, QuestionScreens& q) {
 
 void choose_screen_mode(Game& game, QuestionScreens& q) {
   Platform& p = game.platform;
-  const bool fullscreen = game.command_line.fullscreen ? *game.command_line.fullscreen
-                                                       : ask_in_window(game, q, kAskFullscreen);
+  bool fullscreen = false;
+  if (game.command_line.fullscreen) {
+    fullscreen = *game.command_line.fullscreen;
+  } else if (const auto full = remembered(game, game.settings.fullscreen)) {
+    fullscreen = *full;
+  } else {
+    fullscreen = ask_in_window(game, q, kAskFullscreen);
+    remember(game, game.settings.fullscreen, fullscreen);
+  }
   if (fullscreen && p.set_fullscreen(true) != 0) notify_in_window(game, q, kFullscreenFailed);
 }
 
@@ -75,6 +107,8 @@ QuestionScreens run_startup(Game& game) {
     const std::string why = p.start_problem();
     fatal_error(why.empty() ? std::string(kInitFailed) : std::string(kInitFailed) + " " + why);
   }
+  apply_sound_levels(game);
+  p.set_key_bindings(game.settings.keys);
   create_fonts(game);
   QuestionScreens q = start_question_screens();
   choose_input_mode(game, q);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/game.h"
+#include "save/settings_file.h"
 #include "app/trace_objects.h"
 
 namespace petrica {
@@ -101,6 +102,7 @@ void write_trace_line(const Game& game, std::FILE* out) {
       .field("title_demo", f.title_demo)
       .field("play_state", f.play_state)
       .field("paused", f.paused)
+      .field("focus_paused", game.overlays.focus_paused)
       .field("stage_cleared", f.stage_cleared)
       .field("game_over_state", f.game_over_state)
       .field("replay_mode", f.replay_mode)
@@ -117,7 +119,10 @@ void write_trace_line(const Game& game, std::FILE* out) {
       .field("pulse", game.pulse.pulse)
       .field("pulse_dir", game.pulse.pulse_dir)
       .field("measured_fps", game.clock.measured_fps)
-      .field("high_quality", game.options.high_quality);
+      .field("high_quality", game.options.high_quality)
+      .field("language", language_code(game.settings.language))
+      .field("music_volume", game.settings.music_volume)
+      .field("effects_volume", game.settings.effects_volume);
   trace_pickups(j, game);
   trace_switches(j, game);
   trace_lifts(j, game);

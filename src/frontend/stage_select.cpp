@@ -25,6 +25,49 @@ int f18(const Game& g) { return hud_font(g, FontSize::s18); }
 
 std::string marker(int spaces) { return ">" + std::string(spaces, ' ') + "<"; }
 
+constexpr Color kClearedMark{96, 255, 128};
+constexpr Color kLockedMark{128, 128, 128};
+constexpr Color kRecordColour{255, 224, 96};
+constexpr int kMarkX = 12;         // px, left edge of the cleared/current/locked mark
+constexpr int kRecordRight = 628;  // px, right edge of the stars and best time
+
+// Beside a row: whether the stage is cleared, the one to play, or locked;
+// and for a stage cleared since records began, the most stars found in one
+// clear and the best time.
+void draw_row_progress(Game& game, int stage, int reached, int y) {
+  const int font = f18(game);
+  if (stage < reached) {
+    draw_localized(game, kMarkX, y, "クリア", kClearedMark, font);
+  } else if (stage == reached) {
+    draw_localized(game, kMarkX, y, "挑戦中", kCurrent, font);
+  } else {
+    draw_localized(game, kMarkX, y, "ロック", kLockedMark, font);
+  }
+  const StageRecord* r = game.records.find(game.difficulty, stage);
+  if (!r || r->best_frames < 0) return;
+  const std::string text = "★" + std::to_string(r->most_stars) + " " + clock_text(r->best_frames);
+  game.platform.draw_text(kRecordRight - game.platform.text_width(text, font), y, text, kRecordColour, font);
+}
+
+// The key hint, naming the player's own keys or the controller's buttons.
+std::string select_hint(Game& game) {
+  const KeyBindings& keys = game.settings.keys;
+  const bool en = game.settings.language == Language::en;
+  if (game.input_mode == InputMode::keyboard) {
+    const bool arrows = on_default_keys(keys, Action::up) && on_default_keys(keys, Action::down);
+    if (arrows && on_default_keys(keys, Action::pause)) return "カーソルキーでステージ選択、TABキーで戻る";
+    const std::string up_down = keys.of(Action::up)[0] + "/" + keys.of(Action::down)[0];
+    if (en) return (arrows ? std::string("Arrows") : up_down) + ": choose a stage   " + keys.of(Action::pause)[0] + ": back";
+    const std::string move = arrows ? "カーソルキー" : up_down + "キー";
+    const std::string back = on_default_keys(keys, Action::pause) ? "TABキー" : keys.of(Action::pause)[0] + "キー";
+    return move + "でステージ選択、" + back + "で戻る";
+  }
+  const std::string button = game.platform.pad_button_name(2);
+  if (button.empty()) return "十字ボタンでステージ選択、ボタン2で戻る";
+  if (en) return "D-pad: choose a stage   " + button + ": back";
+  return "十字ボタンでステージ選択、" + button + "で戻る";
+}
+
 // Draws the list; while the locked note shows, its timer runs down here.
 void draw_list_and_run_lock_timer(Game& game) {
   Menu& m = game.menu;
@@ -32,9 +75,7 @@ void draw_list_and_run_lock_timer(Game& game) {
   const int reached = game.progress.reached_stage[game.difficulty];
   draw_centred(game, "ステージを選択してください。", 80, f24(game), kWhite);
   if (m.menu_page == kPageStageSelect) {
-    const bool keyboard = game.input_mode == InputMode::keyboard;
-    draw_centred(game, keyboard ? "カーソルキーでステージ選択、TABキーで戻る" : "十字ボタンでステージ選択、ボタン2で戻る", 120,
-                 f24(game), kWhite);
+    draw_centred(game, select_hint(game), 120, f24(game), kWhite);
   }
   draw_centred(game, "現在の挑戦中のステージ", 156, f18(game), kWhite);
   if (reached <= count) {
@@ -60,6 +101,7 @@ void draw_list_and_run_lock_timer(Game& game) {
   for (int row = 0; row < 5; ++row) {
     draw_centred(game, stage_names()[first + row], kRowYs[row], f18(game), row == highlighted ? kCyan : kWhite);
   }
+  for (int row = 0; row < 5; ++row) draw_row_progress(game, first + row + 1, reached, kRowYs[row]);
   if (m.menu_page == kPageStageSelect) m.stage_cursor = m.menu_cursor;
 }
 

@@ -7,6 +7,7 @@
 #include "game/sounds.h"
 #include "platform/game_exit.h"
 #include "frontend/menu.h"
+#include "frontend/settings_screen.h"
 #include "frontend/stage_select.h"
 #include "render/text.h"
 #include "game/save_game.h"
@@ -172,7 +173,7 @@ void draw_options(Game& game) {
   for (int i = 0; i < 4; ++i) {
     const Row& r = rows[i];
     draw_centred(game, r.label, r.y, font, i == m.menu_cursor ? kCyan : kWhite, 200 - 320);
-    game.platform.draw_text(value_x, r.y, r.value == 1 ? r.on : r.off, kWhite, font);
+    draw_localized(game, value_x, r.y, r.value == 1 ? r.on : r.off, kWhite, font);
   }
   draw_centred(game, "もどる", 360, font, m.menu_cursor == 4 ? kCyan : kWhite);
 }
@@ -210,6 +211,7 @@ void options_page(Game& game) {
 void update_and_draw_title_menus(Game& game) {
   Menu& m = game.menu;
   game.platform.draw_image(0, 0, game.assets.tex(Texture::gametitle), true);
+  if (step_settings_screen(game)) return;  // open over the title: it takes the input
   if (game.input_mode == InputMode::controller) game.pad_bits = game.platform.joypad_bits();
   // Each page draws itself, then reads the input. The pages run in this
   // order, so a page entered from a page before it takes over in the same frame.

@@ -55,6 +55,14 @@ struct RunHarness {
   const char* loop = "startup";  // the loop now running, for the trace
 };
 
+// --- where the player's settings are kept (app/settings_store.h) ---
+
+struct SettingsStore {
+  std::string path;          // settings.ini; empty when no folder could be found for it
+  std::string text;          // the file's text as last read or written
+  bool keep_window = false;  // a run with a window keeps the window's size when it ends
+};
+
 // --- the frame clock and the pulse (app/frame_clock.h) ---
 
 struct FrameClock {
@@ -86,10 +94,38 @@ struct Overlays {
   int intro_phase = 0;    // 0 sliding in, 1 holding, 2 sliding out
   int intro_hold = 0;     // frames held
   int pause_key_held = 0;
+  int focus_paused = 0;       // 1 while the pause on now came from the window losing focus
+  int focus_pause_taken = 0;  // 1 from such a pause until the window has the focus again
   int result_y = 0;       // y of the sliding result picture, then its hold counter
   int game_over_timer = 0;
   int continue_choice = 0;  // 0 "はい", 1 "いいえ"
   int credits_volume = 160;
+};
+
+// --- the numbers of the stage being played, for the records (app/stage_records.h) ---
+
+struct StageRun {
+  int frames = 0;       // frames of live play: not paused, not over, not yet cleared
+  int stars_found = 0;
+  int hearts_lost = 0;
+  int last_hp = 0;      // hp and stars of the frame before, to see them change
+  int last_stars = 0;
+  int recorded = 0;     // 1 once this clear is in the records
+};
+
+// --- the settings screen (frontend/settings_screen.h) ---
+
+struct SettingsScreen {
+  int open = 0;          // 1 while it is shown over the frame
+  int cursor = 0;        // the row
+  int binding = -1;      // while a key is being pressed for a binding: the action; -1 none
+  int binding_slot = 0;  // which of the action's two keys
+  int controls_page = 0; // 0 the rows, 1 keyboard controls, 2 controller controls
+  int note_timer = 0;    // frames the note below the rows stays
+  std::string note;      // e.g. a refused key
+  // Inputs of the previous frame, for fresh presses; nothing counts until let go once.
+  int up_held = 1, down_held = 1, left_held = 1, right_held = 1, confirm_held = 1, toggle_held = 1;
+  int escape_held = 0;  // 1 from an Esc that closed the screen until it is let go: it must not end the game
 };
 
 // --- the staff credits (app/credits.h) ---

@@ -20,6 +20,8 @@
 #include "game/wind.h"
 #include "platform/platform.h"
 #include "save/options.h"
+#include "save/records_file.h"
+#include "save/settings.h"
 #include "stage/progress.h"
 #include "stage/stage.h"
 #include "stage/tile_map.h"
@@ -38,20 +40,26 @@ struct Game {
   CommandLine command_line;
   RunHarness harness;
   std::string save_path = "save.dat";  // main() puts it in the player's save folder
+  std::string records_path;            // records.txt beside the save; empty: kept in memory only
 
   InputMode input_mode = InputMode::keyboard;
   int pad_bits = 0;
   FrameClock clock;
   Pulse pulse;
   Options options;
+  Settings settings;
+  SettingsStore settings_store;
   AssetCatalogue assets;
   LoadingScreen loading;
   int difficulty = 0;
 
   GameFlow flow;
   Overlays overlays;
+  StageRun run;
+  Records records;
   Credits credits;
   Menu menu;
+  SettingsScreen settings_screen;
   Stage stage;
   TileMap map;
   Player player;
@@ -96,18 +104,24 @@ void for_each_game_record(F&& f) {
   f("command_line", &Game::command_line, own);
   f("harness", &Game::harness, own);
   f("save_path", &Game::save_path, fixed);
+  f("records_path", &Game::records_path, fixed);
   f("input_mode", &Game::input_mode, fixed);
   f("pad_bits", &Game::pad_bits, moving);
   f("clock", &Game::clock, moving);
   f("pulse", &Game::pulse, moving);
   f("options", &Game::options, fixed);
+  f("settings", &Game::settings, fixed);
+  f("settings_store", &Game::settings_store, own);
   f("assets", &Game::assets, fixed);
   f("loading", &Game::loading, own);
   f("difficulty", &Game::difficulty, fixed);
   f("flow", &Game::flow, moving);
   f("overlays", &Game::overlays, moving);
+  f("run", &Game::run, moving);
+  f("records", &Game::records, fixed);
   f("credits", &Game::credits, fixed);
   f("menu", &Game::menu, fixed);
+  f("settings_screen", &Game::settings_screen, fixed);
   f("stage", &Game::stage, fixed);
   f("map", &Game::map, tables);
   f("player", &Game::player, moving);

@@ -13,6 +13,9 @@ void read_save(Game& game);
 void write_save(Game& game);
 // mode 0 reads, 1 writes, anything else does nothing.
 void save_io(Game& game, int mode);
+// Writes the player's settings file (settings.ini) when its text would
+// change; a failure is said in one line on stderr and the game goes on.
+void keep_settings(Game& game);
 // The file's bytes for the game's current state.
 std::vector<uint8_t> save_bytes(const Game& game);
 

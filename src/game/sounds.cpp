@@ -14,4 +14,8 @@ void play_music(Game& game, Sound s) {
 
 void stop_sound(Game& game, Sound s) { game.platform.stop_sound(game.assets.snd(s)); }
 
+void apply_sound_levels(Game& game) {
+  game.platform.set_sound_levels(game.settings.music_volume, game.settings.effects_volume);
+}
+
 }  // namespace petrica

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/bindings.h"
+#include "platform/display_choice.h"
 #include "platform/input_script.h"
 
 namespace petrica {
@@ -22,6 +24,9 @@ inline constexpr int kBoxQuestion = 36;  // question icon, yes/no buttons
 inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
+
+// The player's sound levels: 0 silent .. 10 the volumes as the game sets them.
+inline constexpr int kFullSoundLevel = 10;
 
 // Loading state of a handle.
 inline constexpr int kLoadReady = 0;
@@ -55,6 +60,11 @@ class Platform {
   virtual void shutdown() = 0;
   virtual int set_fullscreen(bool fullscreen) = 0;  // 0 ok, nonzero failure
   virtual bool process_messages() = 0;              // false once the window is closing
+  // The window's size and the picture's scaling. Set before init() they
+  // open the window; later the scaling takes effect at the next present.
+  // Read back, they tell what the player changed (F10, resizing the window).
+  virtual void set_display_choice(const DisplayChoice& choice) { display_ = choice; }
+  virtual DisplayChoice display_choice() { return display_; }
 
   // --- Frame.
   virtual void clear_screen() = 0;
@@ -95,6 +105,9 @@ class Platform {
   virtual void play_sound(int sound, PlayType type) = 0;  // always from the start
   virtual void stop_sound(int sound) = 0;
   virtual void set_sound_volume(int sound, int volume) = 0;
+  // The player's levels (0..kFullSoundLevel) over every volume, music and
+  // effects apart; they take effect at once, on what is playing too.
+  virtual void set_sound_levels(int /*music_level*/, int /*effects_level*/) {}
 
   // --- Loading. While asynchronous loading is on, load_image/load_sound
   // return at once and the file is read later; pending_loads() counts what is
@@ -122,6 +135,21 @@ class Platform {
   // arrows as the d-pad, Z and Enter as button 1, Tab as buttons 8 and 2,
   // T as button 5), so both work in either input mode.
   bool key_down(int scan_code);
+  // The player's keys behind the logical inputs; scripts are never rebound.
+  virtual void set_key_bindings(const KeyBindings& /*bindings*/) {}
+  // For binding by pressing: the name of the key pressed since the last
+  // call (as the player's layout labels it), or "" when none was.
+  virtual std::string take_pressed_key() { return {}; }
+  // The name of joypad button n (1..12) on the controller in use, with its
+  // face symbol when the controller's type is known; "" when unknown.
+  virtual std::string pad_button_name(int /*n*/) { return {}; }
+  // The mouse over the 640x480 picture: where it is (false when outside or
+  // without a mouse) and whether the left button was clicked since the last call.
+  virtual bool mouse_at(int& /*x*/, int& /*y*/) { return false; }
+  virtual bool take_mouse_click() { return false; }
+  // Whether the game's window has the keyboard's focus; always while a
+  // script plays the input, so scripted runs never depend on the desktop.
+  bool window_focused() { return script_ || device_window_focused(); }
   int joypad_count();
   int joypad_bits();
   void set_input_script(const InputScript* script) { script_ = script; }
@@ -132,6 +160,10 @@ class Platform {
   virtual bool device_key_down(int scan_code) = 0;
   virtual int device_joypad_count() = 0;
   virtual int device_joypad_bits() = 0;
+  virtual bool device_window_focused() { return true; }
+
+ protected:
+  DisplayChoice display_;
 
  private:
   const InputScript* script_ = nullptr;

@@ -20,6 +20,7 @@ constexpr int kAirFull = 256;
 // Per boss: how far the shown hit points move per frame, and where its name starts.
 constexpr int kBarStep[kBossCount] = {1, 4, 5, 25};
 constexpr int kNameX[kBossCount] = {160, 180, 140, 160};
+constexpr int kEnglishNameRight = 330;  // px, a little left of the bar
 
 void gauge_frame(Platform& p, int top) {
   p.draw_box(338, top, 598, top + 12, kFrame, false);
@@ -49,8 +50,15 @@ void draw_and_step_boss_bars(Game& game) {
     if (boss.boss_hp < boss.boss_hp_shown) boss.boss_hp_shown -= kBarStep[b];
     if (boss.boss_hp > boss.boss_hp_shown) boss.boss_hp_shown += kBarStep[b];
     boss.boss_bar_fraction = static_cast<float>(boss.boss_hp_shown) / static_cast<float>(boss.boss_hp_max);
-    const std::string name = std::string(kBossNames[b]) + "の体力:";
-    p.draw_text(kNameX[b], 440, name, kWhite, hud_font(game, FontSize::s18));
+    const int font = hud_font(game, FontSize::s18);
+    if (game.settings.language == Language::en) {
+      // Ends where the bar starts, whatever the name's length.
+      const std::string name = std::string(localized(game, kBossNames[b])) + " HP:";
+      p.draw_text(kEnglishNameRight - p.text_width(name, font), 440, name, kWhite, font);
+    } else {
+      const std::string name = std::string(kBossNames[b]) + "の体力:";
+      p.draw_text(kNameX[b], 440, name, kWhite, font);
+    }
     p.draw_box(338, 438, 598, 462, kFrame, true);
     p.draw_image_part(340, 440, 0, 0, static_cast<int>(boss.boss_bar_fraction * kGaugeWidth), 20,
                       game.assets.tex(Texture::boss_hp_bar), true, false);
@@ -63,7 +71,7 @@ void draw_play_hud_and_step_boss_bars(Game& game) {
   Platform& p = game.platform;
   const int f28 = hud_font(game, FontSize::s28);
   const int f18 = hud_font(game, FontSize::s18);
-  p.draw_text(18, 18, std::string("ステージ:") + game.stage.stage_label, kWhite, f28);
+  p.draw_text(18, 18, stage_label_text(game), kWhite, f28);
   draw_hearts_and_clamp_hp(game);
   p.draw_text(260, 50, "STAR:", kWhite, f18);
   gauge_frame(p, 54);
@@ -75,7 +83,7 @@ void draw_play_hud_and_step_boss_bars(Game& game) {
     gauge_frame(p, 74);
     p.draw_image_part(340, 76, 0, 0, air, 8, game.assets.tex(Texture::air_bar), true, false);
   }
-  p.draw_text(336, 18, "体力:", kWhite, f28);
+  draw_localized(game, 336, 18, "体力:", kWhite, f28);
   draw_and_step_boss_bars(game);
 }
 

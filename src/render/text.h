@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "render/texts.h"
 
 namespace petrica {
 
@@ -30,9 +31,15 @@ inline int centred_x(Game& game, std::string_view text, int font) {
   return 320 - game.platform.text_width(text, font) / 2;
 }
 
-// Draws a text centred on 320 (shifted by dx) at y.
+// Draws a text centred on 320 (shifted by dx) at y, in the player's language.
 inline void draw_centred(Game& game, std::string_view text, int y, int font, Color color, int dx = 0) {
-  game.platform.draw_text(dx + centred_x(game, text, font), y, text, color, font);
+  const std::string_view shown = localized(game, text);
+  game.platform.draw_text(dx + centred_x(game, shown, font), y, shown, color, font);
+}
+
+// Draws a text at (x, y) in the player's language.
+inline void draw_localized(Game& game, int x, int y, std::string_view text, Color color, int font) {
+  game.platform.draw_text(x, y, localized(game, text), color, font);
 }
 
 // The text's lines ('\n' apart), each broken further where it would be

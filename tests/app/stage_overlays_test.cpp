@@ -104,6 +104,59 @@ TEST(Pause, TabTogglesOnAPressAndCancelsDuringTheResultSlide) {
   EXPECT_EQ(s.g.flow.paused, 0);
 }
 
+TEST(Pause, LosingTheFocusPausesOnceLikeThePauseKeyAndThePlayerUnpauses) {
+  StageStart s;
+  s.g.flow.play_state = 1;
+  s.play();
+  EXPECT_EQ(s.g.flow.paused, 0);
+  s.p.focused = false;
+  s.play();
+  EXPECT_EQ(s.g.flow.paused, 1);
+  EXPECT_EQ(s.g.overlays.focus_paused, 1);
+  EXPECT_EQ(s.p.played(s.sound_handle(Sound::select2)), 1);
+  s.p.focused = true;
+  s.play();
+  EXPECT_EQ(s.g.flow.paused, 1) << "stays paused when the focus comes back";
+  s.p.held_keys = {key::kTab};
+  s.play();
+  EXPECT_EQ(s.g.flow.paused, 0);
+  EXPECT_EQ(s.g.overlays.focus_paused, 0);
+  // Unpaused while the focus is still elsewhere: no second pause until it came back once.
+  s.p.held_keys.clear();
+  s.p.focused = false;
+  s.play();
+  EXPECT_EQ(s.g.flow.paused, 1);
+  s.p.held_keys = {key::kTab};
+  s.play();
+  s.p.held_keys.clear();
+  s.play();
+  EXPECT_EQ(s.g.flow.paused, 0);
+}
+
+TEST(Pause, LosingTheFocusIsPassedOverWhenTheSettingIsOffOrThePauseKeyWouldBe) {
+  struct Case {
+    const char* name;
+    bool setting;
+    int play_state, game_over, pipe_state, cleared;
+  };
+  for (const Case& k : {Case{"setting off", false, 1, 0, 0, 0}, Case{"banner", true, 0, 0, 0, 0},
+                        Case{"game over", true, 1, 2, 0, 0}, Case{"pipe", true, 1, 0, 5, 0},
+                        Case{"cleared", true, 1, 0, 0, 2}}) {
+    StageStart s;
+    s.g.settings.pause_on_focus_loss = k.setting;
+    s.g.flow.play_state = k.play_state;
+    s.g.flow.game_over_state = k.game_over;
+    s.g.flow.stage_cleared = k.cleared;
+    s.g.overlays.result_y = 10;
+    s.player().pipe_state = k.pipe_state;
+    s.player().pipe_timer = 0;
+    s.p.focused = false;
+    s.play();
+    EXPECT_EQ(s.g.flow.paused, 0) << k.name;
+    EXPECT_EQ(s.g.overlays.focus_paused, 0) << k.name;
+  }
+}
+
 TEST(Pause, TheHintFollowsTheInputModeAndBothDevicesLeave) {
   for (InputMode mode : {InputMode::keyboard, InputMode::controller}) {
     StageStart s;

@@ -234,6 +234,48 @@ TEST(Startup, CommandLineAnswersShowNoScreenAtAll) {
   EXPECT_TRUE(p.fullscreen);
 }
 
+TEST(Startup, RememberedAnswersAreUsedAndFreshOnesKept) {
+  struct Case {
+    const char* name;
+    bool remember;
+    int input_device, fullscreen;     // in the settings before the start
+    std::vector<std::string> asked;   // the screens shown
+    int kept_device, kept_fullscreen;  // in the settings afterwards
+  };
+  for (const Case& k : {Case{"ask every time", false, 0, 0, {first_line(kAskControl), first_line(kAskFullscreen)}, 0, 0},
+                        Case{"remember both", true, 0, 1, {}, 0, 1},
+                        Case{"remember, none yet", true, -1, -1,
+                             {first_line(kAskControl), first_line(kAskFullscreen)}, 0, 0}}) {
+    test::FakePlatform p;
+    const InputScript script = presses({"ENTER", "DOWN", "ENTER"});  // keyboard, then windowed
+    p.set_input_script(&script);
+    auto game_ptr = std::make_unique<Game>(p, CommandLine{});
+    Game& g = *game_ptr;
+    g.settings.remember_startup_answers = k.remember;
+    g.settings.input_device = k.input_device;
+    g.settings.fullscreen = k.fullscreen;
+    run_startup(g);
+    EXPECT_EQ(screens_shown(p), k.asked) << k.name;
+    EXPECT_EQ(g.input_mode, InputMode::keyboard) << k.name;
+    EXPECT_EQ(p.fullscreen, k.fullscreen == 1) << k.name;
+    EXPECT_EQ(g.settings.input_device, k.kept_device) << k.name;
+    EXPECT_EQ(g.settings.fullscreen, k.kept_fullscreen) << k.name;
+  }
+}
+
+TEST(Startup, ThePlayersSoundLevelsReachThePlatform) {
+  test::FakePlatform p;
+  CommandLine cl;
+  cl.input_mode = 0;
+  cl.fullscreen = false;
+  auto game_ptr = std::make_unique<Game>(p, CommandLine(cl));
+  game_ptr->settings.music_volume = 3;
+  game_ptr->settings.effects_volume = 0;
+  run_startup(*game_ptr);
+  EXPECT_EQ(p.music_level, 3);
+  EXPECT_EQ(p.effects_level, 0);
+}
+
 TEST(Startup, CreatesTheEightFontsInOrder) {
   test::FakePlatform p;
   CommandLine cl;

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 const std::vector<uint8_t> kSave = {'S', 'A', 'V', 'E', 'P', 'T', 'K', '0', 0x03, 0x01, 4, 1,
                                     1,   6,   6,   6,   0,   0,   0,   1,   1,    0,    1};
 const std::vector<uint8_t> kOldPicture = {'o', 'l', 'd'};
-const std::string kDisplay = "window 800 600\nscaling fill\n";
+const std::string kSettings = "window_size = 800x600\nscaling = fill\n";
 
 bool have_xvfb() { return fs::exists("/usr/bin/xvfb-run"); }
 
@@ -99,39 +99,43 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(test::read_bytes(d / "shot.png"), kOldPicture);
                       EXPECT_EQ(names_starting(d, "shot.png"), std::vector<std::string>{"shot.png"});
                     }},
-        HostileCase{"DisplaySettingsIsANamedPipe", true, {},
+        HostileCase{"SettingsIsANamedPipe", true, {},
+                    [](const fs::path& d) { ::mkfifo((d / "settings.ini").c_str(), 0600); }, false, 0,
+                    {"ignoring the settings {dir}/settings.ini: is a named pipe, not a file"},
+                    [](const fs::path& d) { EXPECT_TRUE(fs::is_regular_file(d / "settings.ini")); }},
+        HostileCase{"OldDisplaySettingsIsANamedPipe", false, {},
                     [](const fs::path& d) { ::mkfifo((d / "display.txt").c_str(), 0600); }, false, 0,
-                    {"ignoring the display settings {dir}/display.txt: is a named pipe, not a file"},
-                    [](const fs::path& d) { EXPECT_TRUE(fs::is_regular_file(d / "display.txt")); }},
+                    {"ignoring the old display settings {dir}/display.txt: is a named pipe, not a file"},
+                    [](const fs::path& d) { EXPECT_TRUE(fs::is_fifo(d / "display.txt")); }},
         HostileCase{"ControllerDatabaseIsANamedPipe", true, {},
                     [](const fs::path& d) { ::mkfifo((d / "gamecontrollerdb.txt").c_str(), 0600); }, false, 0,
                     {"ignoring gamecontrollerdb.txt: is a named pipe, not a file"}, nullptr},
-        HostileCase{"AHugeWindowInTheDisplaySettingsIsRefused", true, {},
-                    [](const fs::path& d) { std::ofstream(d / "display.txt") << "window 16384 16384\n"; }, false, 0,
-                    {},
+        HostileCase{"AHugeWindowInTheSettingsIsRefused", true, {},
+                    [](const fs::path& d) { std::ofstream(d / "settings.ini") << "window_size = 16384x16384\n"; },
+                    false, 0, {"{dir}/settings.ini:1: window_size = 16384x16384: the window size is"},
                     [](const fs::path& d) {
-                      EXPECT_NE(text_of(d / "display.txt").find("window 640 480\n"), std::string::npos);
+                      EXPECT_NE(text_of(d / "settings.ini").find("window_size = 640x480\n"), std::string::npos);
                     }},
-        HostileCase{"ALinkPlantedAsTheDisplaySettingsIsReplacedNotFollowed", true, {},
+        HostileCase{"ALinkPlantedAsTheSettingsIsReplacedNotFollowed", true, {},
                     [](const fs::path& d) {
                       test::write_bytes(d / "victim.png", kOldPicture);
-                      fs::create_symlink(d / "victim.png", d / "display.txt");
+                      fs::create_symlink(d / "victim.png", d / "settings.ini");
                     },
                     false, 0, {},
                     [](const fs::path& d) {
                       EXPECT_EQ(test::read_bytes(d / "victim.png"), kOldPicture);
-                      EXPECT_FALSE(fs::is_symlink(d / "display.txt"));
-                      EXPECT_NE(text_of(d / "display.txt").find("window "), std::string::npos);
+                      EXPECT_FALSE(fs::is_symlink(d / "settings.ini"));
+                      EXPECT_NE(text_of(d / "settings.ini").find("window_size = "), std::string::npos);
                     }},
-        HostileCase{"DisplaySettingsOnAFullDiskStayAsTheyWere", true, {},
+        HostileCase{"SettingsOnAFullDiskStayAsTheyWere", true, {},
                     [](const fs::path& d) {
                       test::write_bytes(d / "save.dat", kSave);
-                      std::ofstream(d / "display.txt") << kDisplay;
+                      std::ofstream(d / "settings.ini") << kSettings;
                     },
-                    true, 0, {"cannot keep the display settings in {dir}/display.txt: File too large"},
+                    true, 0, {"cannot keep the settings in {dir}/settings.ini: File too large"},
                     [](const fs::path& d) {
-                      EXPECT_EQ(text_of(d / "display.txt"), kDisplay);
-                      EXPECT_EQ(names_starting(d, "display.txt"), std::vector<std::string>{"display.txt"});
+                      EXPECT_EQ(text_of(d / "settings.ini"), kSettings);
+                      EXPECT_EQ(names_starting(d, "settings.ini"), std::vector<std::string>{"settings.ini"});
                     }}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 

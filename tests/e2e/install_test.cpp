@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 test::EnvChanges player_environment(const fs::path& root) {
   return {{"PETRICA_DATA", std::nullopt},
           {"PETRICA_SAVE_DIR", std::nullopt},
+          {"PETRICA_CONFIG_DIR", std::nullopt},
           {"XDG_DATA_HOME", std::nullopt},
+          {"XDG_CONFIG_HOME", std::nullopt},
           {"HOME", (root / "home").string()}};
 }
 

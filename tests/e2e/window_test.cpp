@@ -106,7 +106,7 @@ wait $game
   const std::vector<std::string> want = {"start 640x480", "full 1366x768", "back 640x480", "status 0",
                                          "again 900x700"};
   EXPECT_EQ(seen, want);
-  EXPECT_NE(test::read_bytes(dir.path() / "display.txt").size(), 0u);
+  EXPECT_NE(test::read_bytes(dir.path() / "settings.ini").size(), 0u);
   // The F12 screenshot, named by date and time.
   int shots = 0;
   if (fs::is_directory(dir.path() / "home/Pictures/petrica")) {
@@ -177,6 +177,112 @@ ends $game return
               std::string::npos)
         << err << ": " << text;
   }
+}
+
+// F10 switches between sharp and fill every time, says which, and each
+// choice is in settings.ini as soon as it is made.
+TEST(Window, F10SwitchesSharpAndFillBothWaysAndKeepsTheChoice) {
+  if (!have_xvfb() || !have("xdotool") || !have("openbox")) GTEST_SKIP() << "xvfb-run, xdotool or openbox missing";
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  std::ofstream(dir.path() / "f10.sh") << R"SH(#!/bin/bash
+openbox >/dev/null 2>&1 &
+sleep 1
+"$1" --keyboard --windowed --difficulty 0 --stage 1 --frames 900 &
+game=$!
+sleep 4
+w=$(xdotool search --pid $game | tail -1)
+xdotool windowfocus --sync "$w"
+for i in 1 2 3; do
+  xdotool key F10; sleep 0.7
+  grep '^scaling' settings.ini >> seen.txt
+done
+wait $game
+echo "status $?" >> seen.txt
+)SH";
+  fs::permissions(dir.path() / "f10.sh", fs::perms::owner_all);
+  const auto r = test::run_program("/bin/bash", {"f10.sh", test::game_executable().string()}, dir.path(),
+                                   {"xvfb-run", "-a", "-s", "-screen 0 1366x768x24"}, 180);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream in(dir.path() / "seen.txt");
+  std::vector<std::string> seen;
+  for (std::string line; std::getline(in, line);) seen.push_back(line);
+  // A 640x480 window shows whole steps at first, so the first press fills.
+  const std::vector<std::string> want = {"scaling = fill", "scaling = sharp", "scaling = fill", "status 0"};
+  EXPECT_EQ(seen, want);
+}
+
+// Space bound to jump in settings.ini: pressing it jumps (the recording
+// names the logical jump input, so replays never see the binding), and Z,
+// no longer bound, does nothing.
+TEST(Window, AKeyBoundToJumpDrivesThePlayer) {
+  if (!have_xvfb() || !have("xdotool") || !have("openbox")) GTEST_SKIP() << "xvfb-run, xdotool or openbox missing";
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  std::ofstream(dir.path() / "settings.ini") << "key_jump = Space\n";
+  std::ofstream(dir.path() / "jump.sh") << R"SH(#!/bin/bash
+openbox >/dev/null 2>&1 &
+sleep 1
+"$1" --keyboard --windowed --difficulty 0 --stage 1 --frames 1200 --record rec.txt --trace t.jsonl &
+game=$!
+sleep 3
+w=$(xdotool search --pid $game | tail -1)
+xdotool windowfocus --sync "$w"
+sleep 8
+xdotool keydown z; sleep 0.5; xdotool keyup z; sleep 0.5
+xdotool keydown space; sleep 0.5; xdotool keyup space
+wait $game
+)SH";
+  fs::permissions(dir.path() / "jump.sh", fs::perms::owner_all);
+  const auto r = test::run_program("/bin/bash", {"jump.sh", test::game_executable().string()}, dir.path(),
+                                   {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"}, 180);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream rec(dir.path() / "rec.txt");
+  int jump_lines = 0;
+  for (std::string line; std::getline(rec, line);) jump_lines += line.find(" Z") != std::string::npos;
+  EXPECT_EQ(jump_lines, 1) << "one press of Space, none of Z";
+  std::ifstream trace(dir.path() / "t.jsonl");
+  bool jumped = false;
+  for (std::string line; std::getline(trace, line);) jumped |= line.find("\"speed_y\":-") != std::string::npos;
+  EXPECT_TRUE(jumped);
+}
+
+// Another window takes the focus during play: the game pauses as the pause
+// key would and says so in the trace.
+TEST(Window, LosingTheFocusToAnotherWindowPauses) {
+  if (!have_xvfb() || !have("xdotool") || !have("openbox")) GTEST_SKIP() << "xvfb-run, xdotool or openbox missing";
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  std::ofstream(dir.path() / "focus.sh") << R"SH(#!/bin/bash
+openbox >/dev/null 2>&1 &
+sleep 1
+"$1" --keyboard --windowed --difficulty 0 --stage 1 --frames 1000 --trace t.jsonl &
+game=$!
+sleep 3
+w=$(xdotool search --pid $game | tail -1)
+xdotool windowfocus --sync "$w"
+sleep 7
+"$1" --keyboard --windowed --frames 200 --trace other.jsonl &
+other=$!
+sleep 2
+o=$(xdotool search --pid $other | tail -1)
+xdotool windowactivate --sync "$o" 2>/dev/null || xdotool windowfocus --sync "$o"
+wait $other
+wait $game
+)SH";
+  fs::permissions(dir.path() / "focus.sh", fs::perms::owner_all);
+  const auto r = test::run_program("/bin/bash", {"focus.sh", test::game_executable().string()}, dir.path(),
+                                   {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"}, 180);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream trace(dir.path() / "t.jsonl");
+  std::string last;
+  bool focus_paused = false;
+  for (std::string line; std::getline(trace, line);) {
+    focus_paused |= line.find("\"paused\":1,\"focus_paused\":1,") != std::string::npos;
+    last = line;
+  }
+  EXPECT_TRUE(focus_paused);
+  EXPECT_NE(last.find("\"paused\":1,"), std::string::npos) << "still paused at the end: " << last.substr(0, 200);
 }
 
 }  // namespace

@@ -147,5 +147,24 @@ TEST(StageSelect, TabGoesBackFromTheListAndTheReplayQuestion) {
   }
 }
 
+TEST(StageSelect, EachRowIsMarkedClearedCurrentOrLockedWithItsRecord) {
+  Select s(7);
+  add_clear(s.g.records, 1, 5, 2520, 3, 1);  // 42 seconds
+  add_clear(s.g.records, 0, 6, 600, 9, 0);   // another difficulty's: not shown
+  s.frame();
+  // Rows 5..9 at y 200..360: stages 5 and 6 cleared, 7 the current, 8 and 9 locked.
+  std::vector<std::pair<int, std::string>> marks;
+  std::vector<std::pair<int, std::string>> records;
+  for (const auto& c : s.p.frame) {
+    if (c.text == "クリア" || c.text == "挑戦中" || c.text == "ロック") marks.emplace_back(static_cast<int>(c.y), c.text);
+    if (c.text.starts_with("★")) records.emplace_back(static_cast<int>(c.y), c.text);
+  }
+  const std::vector<std::pair<int, std::string>> want_marks = {
+      {200, "クリア"}, {240, "クリア"}, {280, "挑戦中"}, {320, "ロック"}, {360, "ロック"}};
+  EXPECT_EQ(marks, want_marks);
+  const std::vector<std::pair<int, std::string>> want_records = {{200, "★3 0:42.00"}};
+  EXPECT_EQ(records, want_records);
+}
+
 }  // namespace
 }  // namespace petrica

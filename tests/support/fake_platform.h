@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <utility>
 #include <map>
 #include <set>
 #include <string>
@@ -52,6 +53,11 @@ class FakePlatform : public Platform {
   int joypads = 0;
   int pad = 0;
   std::set<int> held_keys;
+  bool focused = true;               // the window has the keyboard's focus
+  std::deque<std::string> pressed_keys;  // key names, one taken a call
+  std::map<int, std::string> button_names;
+  int mouse_x = -1, mouse_y = -1;    // -1: no mouse over the picture
+  bool clicked = false;              // a click waiting to be taken
   int close_after_messages = -1;     // process_messages() reports closing after this many calls
   std::set<std::string> missing_files;  // loads of these paths fail
   int load_frames = 0;               // asynchronous loads finish after this many presents
@@ -64,6 +70,10 @@ class FakePlatform : public Platform {
   std::vector<DrawCall> frame;       // draw calls since the last clear
   std::vector<std::vector<DrawCall>> presented_frames;
   std::vector<SoundCall> sound_calls;
+  int music_level = kFullSoundLevel;  // the player's levels last set
+  KeyBindings bindings;              // the bindings last set
+  int bindings_set = 0;              // how many times they were set
+  int effects_level = kFullSoundLevel;
   std::vector<MessageBoxCall> boxes;
   std::vector<std::string> loaded_images;
   std::vector<std::pair<std::string, int>> loaded_sounds;
@@ -110,6 +120,30 @@ class FakePlatform : public Platform {
   int load_sound(std::string_view path, int voices) override;
   int duplicate_sound(int sound, int voices) override;
   void play_sound(int sound, PlayType type) override { sound_calls.push_back({SoundOp::play, sound, type}); }
+  void set_key_bindings(const KeyBindings& b) override {
+    bindings = b;
+    bindings_set += 1;
+  }
+  std::string take_pressed_key() override {
+    if (pressed_keys.empty()) return {};
+    std::string k = pressed_keys.front();
+    pressed_keys.pop_front();
+    return k;
+  }
+  std::string pad_button_name(int n) override {
+    const auto it = button_names.find(n);
+    return it == button_names.end() ? std::string() : it->second;
+  }
+  bool mouse_at(int& x, int& y) override {
+    x = mouse_x;
+    y = mouse_y;
+    return mouse_x >= 0;
+  }
+  bool take_mouse_click() override { return std::exchange(clicked, false); }
+  void set_sound_levels(int music, int effects) override {
+    music_level = music;
+    effects_level = effects;
+  }
   void stop_sound(int sound) override { sound_calls.push_back({SoundOp::stop, sound}); }
   void set_sound_volume(int sound, int volume) override {
     sound_calls.push_back({SoundOp::volume, sound, PlayType::background, volume});
@@ -143,6 +177,7 @@ class FakePlatform : public Platform {
   bool device_key_down(int scan_code) override { return held_keys.count(scan_code) > 0; }
   int device_joypad_count() override { return joypads; }
   int device_joypad_bits() override { return pad; }
+  bool device_window_focused() override { return focused; }
 
  private:
   struct Loaded {

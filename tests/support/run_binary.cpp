@@ -89,7 +89,8 @@ namespace {
 
 // The parent's environment with the changes applied, as NAME=value strings.
 std::vector<std::string> child_environment(const fs::path& dir, const EnvChanges& env) {
-  EnvChanges changes = {{"PETRICA_DATA", dir.string()}, {"PETRICA_SAVE_DIR", dir.string()}};
+  EnvChanges changes = {{"PETRICA_DATA", dir.string()}, {"PETRICA_SAVE_DIR", dir.string()},
+                       {"PETRICA_CONFIG_DIR", dir.string()}};
   changes.insert(changes.end(), env.begin(), env.end());
   std::vector<std::string> out;
   for (char** e = environ; *e; ++e) {

@@ -42,7 +42,7 @@ void kill_program(const RunningProgram& running);
 // program and everything it started. While it runs, the peak memory of
 // `program` (the wrapper's child too) is read from /proc. Unless `env` says
 // otherwise, the game takes its data and keeps its save in `dir`
-// (PETRICA_DATA and PETRICA_SAVE_DIR), as a game folder made by
+// and settings (PETRICA_DATA, PETRICA_SAVE_DIR and PETRICA_CONFIG_DIR), as a game folder made by
 // make_game_dir expects.
 RunResult run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
                       const std::filesystem::path& dir, const std::vector<std::string>& wrapper = {},

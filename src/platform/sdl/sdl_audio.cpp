@@ -7,7 +7,11 @@
 
 namespace petrica {
 namespace {
-int mixer_volume(int volume) { return std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255; }
+// The game's 0..255 under the player's level 0..10, in the mixer's 0..128.
+int mixer_volume(int volume, int level) {
+  return std::clamp(volume, 0, 255) * std::clamp(level, 0, kFullSoundLevel) * MIX_MAX_VOLUME /
+         (255 * kFullSoundLevel);
+}
 }  // namespace
 
 void SdlPlatform::finish_sound(int handle, Mix_Chunk* chunk, Mix_Music* music) {
@@ -73,7 +77,7 @@ void SdlPlatform::play_sound(int sound, PlayType type) {
   const int loops = type == PlayType::loop ? -1 : 0;
   if (s.music) {
     // One voice, from the start: a track already playing starts over.
-    Mix_VolumeMusic(mixer_volume(s.volume));
+    Mix_VolumeMusic(mixer_volume(s.volume, music_level_));
     if (Mix_PlayMusic(s.music, loops) == 0) current_music_ = s.music;
     return;
   }
@@ -87,7 +91,7 @@ void SdlPlatform::play_sound(int sound, PlayType type) {
   }
   const int ch = Mix_PlayChannel(-1, s.chunk, loops);
   if (ch < 0) return;
-  Mix_Volume(ch, mixer_volume(s.volume));
+  Mix_Volume(ch, mixer_volume(s.volume, effects_level_));
   s.channels.push_back(ch);
 }
 
@@ -104,17 +108,23 @@ void SdlPlatform::stop_sound(int sound) {
   s.channels.clear();
 }
 
+void SdlPlatform::set_sound_levels(int music_level, int effects_level) {
+  music_level_ = std::clamp(music_level, 0, kFullSoundLevel);
+  effects_level_ = std::clamp(effects_level, 0, kFullSoundLevel);
+  for (int i = 0; i < static_cast<int>(sounds_.size()); ++i) set_sound_volume(i, sounds_[i].volume);
+}
+
 void SdlPlatform::set_sound_volume(int sound, int volume) {
   if (sound < 0 || sound >= static_cast<int>(sounds_.size())) return;
   Sound& s = sounds_[sound];
   s.volume = std::clamp(volume, 0, 255);
   if (!audio_open_) return;
   if (s.music) {
-    if (playing_music(s)) Mix_VolumeMusic(mixer_volume(s.volume));
+    if (playing_music(s)) Mix_VolumeMusic(mixer_volume(s.volume, music_level_));
     return;
   }
   for (int ch : s.channels) {
-    if (Mix_Playing(ch) && Mix_GetChunk(ch) == s.chunk) Mix_Volume(ch, mixer_volume(s.volume));
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == s.chunk) Mix_Volume(ch, mixer_volume(s.volume, effects_level_));
   }
 }
 

@@ -1,8 +1,8 @@
 // The window as a desktop player expects it: Alt+Enter and F11 switch full
 // screen at any time, the picture scales to any size (sharp whole-number
 // steps or filling the screen with its shape kept, F10 switches), the mouse
-// cursor hides when it is not wanted, F12 takes a screenshot, and the window
-// size and scaling choice are remembered between runs.
+// cursor hides when it is not wanted, F12 takes a screenshot. The window's
+// size and the scaling choice are the game's to keep (display_choice()).
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 #include "platform/sdl/sdl_platform.h"
 #include "platform/pictures_folder.h"
+#include "platform/display_choice.h"
 #include "platform/small_files.h"
 
 namespace petrica {
@@ -24,32 +25,15 @@ constexpr int kScreenW = 640;
 constexpr int kScreenH = 480;
 constexpr Uint32 kCursorIdleMs = 2000;  // ms without movement before the cursor hides
 constexpr Uint32 kNoteMs = 1000;        // ms a note stays on screen
-constexpr double kFillBelow = 0.75;     // whole-number scaling using less of the height than this fills instead
 constexpr int kNoteMargin = 8;          // px from the window's corner
 constexpr int kNoteShade = 160;         // opacity 0..255 of the dark box behind a note
-// The largest window display.txt may ask for, a 8K screen: beyond it every
-// frame would take seconds to draw.
-constexpr int kMaxWindowW = 7680;
-constexpr int kMaxWindowH = 4320;
-constexpr std::size_t kMaxSettingsBytes = 4096;  // the file holds three short lines
-
-const char* scaling_name(SdlScaling s) {
-  switch (s) {
-    case SdlScaling::sharp: return "sharp";
-    case SdlScaling::fill: return "fill";
-    case SdlScaling::automatic: break;
-  }
-  return "auto";
-}
 
 }  // namespace
 
-SDL_Rect letterbox_for(SdlScaling scaling, int w, int h) {
-  const int whole = std::min(w / kScreenW, h / kScreenH);
-  bool fill = scaling == SdlScaling::fill || whole < 1;
-  if (scaling == SdlScaling::automatic && whole >= 1) fill = whole * kScreenH < kFillBelow * h;
+SDL_Rect letterbox_for(Scaling scaling, int w, int h) {
   SDL_Rect r;
-  if (!fill) {
+  if (!fills_output(scaling, w, h)) {
+    const int whole = std::min(w / kScreenW, h / kScreenH);
     r.w = kScreenW * whole;
     r.h = kScreenH * whole;
   } else {
@@ -62,64 +46,25 @@ SDL_Rect letterbox_for(SdlScaling scaling, int w, int h) {
   return r;
 }
 
-void SdlPlatform::set_settings_file(std::string path) { settings_file_ = std::move(path); }
-
-void SdlPlatform::load_display_settings() {
-  if (settings_file_.empty()) return;
-  std::string why;
-  int system_error = 0;
-  const auto bytes = read_small_file(settings_file_, kMaxSettingsBytes, &why, &system_error);
-  if (!bytes) {
-    // None yet is the first run; anything else is said and the defaults kept.
-    if (system_error != ENOENT) {
-      std::fprintf(stderr, "petrica: ignoring the display settings %s: %s\n", settings_file_.c_str(), why.c_str());
-    }
-    return;
+DisplayChoice SdlPlatform::display_choice() {
+  if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+    SDL_GetWindowSize(window_, &display_.window_w, &display_.window_h);
   }
-  std::istringstream in(std::string(bytes->begin(), bytes->end()));
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string name;
-    words >> name;
-    if (name == "window") {
-      int w = 0, h = 0;
-      if (words >> w >> h && w >= 160 && h >= 120 && w <= kMaxWindowW && h <= kMaxWindowH) {
-        window_w_ = w;
-        window_h_ = h;
-      }
-    } else if (name == "scaling") {
-      std::string v;
-      words >> v;
-      if (v == "sharp") scaling_ = SdlScaling::sharp;
-      if (v == "fill") scaling_ = SdlScaling::fill;
-      if (v == "auto") scaling_ = SdlScaling::automatic;
-    }
-  }
+  return display_;
 }
 
-void SdlPlatform::save_display_settings() {
-  if (settings_file_.empty() || !window_) return;
-  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
-    SDL_GetWindowSize(window_, &window_w_, &window_h_);
-  }
-  std::ostringstream out;
-  out << "# ペトリカ: the window's size and how the picture is scaled (auto, sharp or fill)\n";
-  out << "window " << window_w_ << ' ' << window_h_ << '\n';
-  out << "scaling " << scaling_name(scaling_) << '\n';
-  std::string why;
-  if (!write_small_file(settings_file_, out.str(), &why)) {
-    std::fprintf(stderr, "petrica: cannot keep the display settings in %s: %s\n", settings_file_.c_str(), why.c_str());
-  }
-}
-
+// While the 640x480 picture is the render target, SDL answers the output
+// size with the picture's own; the window's is asked with no target set.
 void SdlPlatform::output_size(int& w, int& h) const {
   w = kScreenW;
   h = kScreenH;
   if (window_surface_) {
     if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
   } else if (renderer_) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (target) SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (target) SDL_SetRenderTarget(renderer_, target);
   }
 }
 
@@ -127,7 +72,7 @@ SDL_Rect SdlPlatform::letterbox_rect() const {
   int w = kScreenW;
   int h = kScreenH;
   output_size(w, h);
-  return letterbox_for(scaling_, w, h);
+  return letterbox_for(display_.scaling, w, h);
 }
 
 // The picture scaled by our own code into the window's pixels; only the
@@ -136,7 +81,7 @@ SDL_Rect SdlPlatform::letterbox_rect() const {
 void SdlPlatform::present_to_window_surface() {
   SDL_Surface* out = SDL_GetWindowSurface(window_);
   if (!out) return;
-  const SDL_Rect dst = letterbox_for(scaling_, out->w, out->h);
+  const SDL_Rect dst = letterbox_for(display_.scaling, out->w, out->h);
   if (out != shown_on_ || out->w != shown_w_ || out->h != shown_h_ || !SDL_RectEquals(&dst, &shown_rect_)) {
     whole_window_ = true;
   }
@@ -193,12 +138,12 @@ void SdlPlatform::present_to_window_surface() {
 void SdlPlatform::toggle_fullscreen() {
   if (!window_) return;
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  if (!full) SDL_GetWindowSize(window_, &window_w_, &window_h_);
+  if (!full) SDL_GetWindowSize(window_, &display_.window_w, &display_.window_h);
   if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     std::fprintf(stderr, "petrica: cannot switch full screen: %s\n", SDL_GetError());
     return;
   }
-  if (full) SDL_SetWindowSize(window_, window_w_, window_h_);
+  if (full) SDL_SetWindowSize(window_, display_.window_w, display_.window_h);
   update_cursor();
 }
 
@@ -206,11 +151,8 @@ void SdlPlatform::switch_scaling() {
   int w = kScreenW;
   int h = kScreenH;
   output_size(w, h);
-  // From whatever is showing now to the other one.
-  const SDL_Rect now = letterbox_for(scaling_, w, h);
-  const bool sharp_now = now.w % kScreenW == 0 && now.h % kScreenH == 0;
-  scaling_ = sharp_now ? SdlScaling::fill : SdlScaling::sharp;
-  show_note(sharp_now ? "拡大: 画面いっぱい" : "拡大: 整数倍（くっきり）");
+  display_.scaling = next_scaling(display_.scaling, w, h);
+  show_note(display_.scaling == Scaling::fill ? "拡大: 画面いっぱい" : "拡大: 整数倍（くっきり）");
 }
 
 void SdlPlatform::update_cursor() {

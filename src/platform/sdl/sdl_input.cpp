@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "platform/scan_codes.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -15,15 +18,79 @@ void SdlPlatform::open_controller() {
   }
 }
 
+void SdlPlatform::set_key_bindings(const KeyBindings& bindings) {
+  for (int a = 0; a < kActionCount; ++a) {
+    for (int k = 0; k < kKeysPerAction; ++k) {
+      const std::string& name = bindings.keys[a][k];
+      // Named as the player's layout labels the key; a name SDL does not know binds nothing.
+      bound_[a][k] = name.empty() ? SDL_SCANCODE_UNKNOWN : SDL_GetScancodeFromKey(SDL_GetKeyFromName(name.c_str()));
+    }
+  }
+  bindings_set_ = true;
+}
+
 bool SdlPlatform::device_key_down(int scan_code) {
   if (headless_ || scan_code <= 0 || scan_code >= 256) return false;
-  const int sdl = dik_to_sdl_[scan_code];
-  if (sdl == 0) return false;
   // Alt+Enter switches full screen; it is not the game's Enter.
   if (scan_code == key::kEnter && (SDL_GetModState() & KMOD_ALT) != 0) return false;
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
+  if (bindings_set_) {
+    for (int a = 0; a < kActionCount; ++a) {
+      if (action_scan_code(static_cast<Action>(a)) != scan_code) continue;
+      for (const SDL_Scancode sc : bound_[a]) {
+        if (sc != SDL_SCANCODE_UNKNOWN && sc < count && state[sc] != 0) return true;
+      }
+      return false;
+    }
+  }
+  const int sdl = dik_to_sdl_[scan_code];
+  if (sdl == 0) return false;
   return sdl < count && state[sdl] != 0;
+}
+
+std::string SdlPlatform::take_pressed_key() { return std::exchange(pressed_key_, std::string()); }
+
+bool SdlPlatform::take_mouse_click() { return std::exchange(mouse_clicked_, false); }
+
+bool SdlPlatform::mouse_at(int& x, int& y) {
+  if (!window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MOUSE_FOCUS) == 0) return false;
+  int wx = 0, wy = 0;
+  SDL_GetMouseState(&wx, &wy);
+  // Window points to output pixels (they differ on a high-density screen), then into the picture.
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  output_size(ow, oh);
+  const SDL_Rect r = letterbox_rect();
+  const int px = wx * ow / std::max(1, ww);
+  const int py = wy * oh / std::max(1, wh);
+  if (px < r.x || py < r.y || px >= r.x + r.w || py >= r.y + r.h) return false;
+  x = (px - r.x) * 640 / std::max(1, r.w);
+  y = (py - r.y) * 480 / std::max(1, r.h);
+  return true;
+}
+
+std::string SdlPlatform::pad_button_name(int n) {
+  if (!controller_ || n < 1 || n > 12) return {};
+  // The face buttons by where they sit (south, east, west, north), as each family labels them.
+  static constexpr const char* kXbox[] = {"A", "B", "X", "Y"};
+  static constexpr const char* kPlayStation[] = {"×", "○", "□", "△"};
+  static constexpr const char* kNintendo[] = {"B", "A", "Y", "X"};
+  static constexpr const char* kOthers[] = {"LB", "RB", "Back", "Start", "L3", "R3", "LT", "RT"};
+  if (n > 4) return kOthers[n - 5];
+  switch (SDL_GameControllerGetType(controller_)) {
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5:
+      return kPlayStation[n - 1];
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+      return kNintendo[n - 1];
+    case SDL_CONTROLLER_TYPE_XBOX360:
+    case SDL_CONTROLLER_TYPE_XBOXONE:
+      return kXbox[n - 1];
+    default:
+      return {};  // a controller of unknown type: its buttons by number
+  }
 }
 
 int SdlPlatform::device_joypad_count() {

@@ -142,11 +142,10 @@ bool SdlPlatform::init() {
                         " stand-in answered");
     }
     add_controller_database();
-    load_display_settings();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!visible_) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               window_w_, window_h_, flags);
+                               display_.window_w, display_.window_h, flags);
     if (!window_) return start_failed("SDL_CreateWindow");
     SDL_SetWindowMinimumSize(window_, kScreenW / 4, kScreenH / 4);
     if (window_surface_) {
@@ -231,7 +230,6 @@ void SdlPlatform::shutdown() {
     Mix_Quit();
   }
   audio_open_ = false;
-  save_display_settings();
   if (note_) SDL_DestroyTexture(note_);
   note_ = nullptr;
   if (note_text_) SDL_FreeSurface(note_text_);
@@ -268,10 +266,17 @@ bool SdlPlatform::process_messages() {
         closing_ = true;
         break;
       case SDL_MOUSEMOTION:
-      case SDL_KEYDOWN:
         handle_display_event(ev);
         break;
+      case SDL_KEYDOWN:
+        if (!handle_display_event(ev) && !ev.key.repeat) pressed_key_ = SDL_GetKeyName(ev.key.keysym.sym);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.button == SDL_BUTTON_LEFT) mouse_clicked_ = true;
+        break;
       case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
         // Shown again, moved or resized: the borders are sent again too.
         whole_window_ = true;
         break;

@@ -22,22 +22,13 @@
 
 namespace petrica {
 
-// How the 640x480 picture fills the window: whole-number steps, or as large
-// as fits with its shape kept; automatic picks the second when whole steps
-// would use less than three quarters of the height.
-enum class SdlScaling { automatic, sharp, fill };
-
 // Where the picture goes in a w x h output.
-SDL_Rect letterbox_for(SdlScaling scaling, int w, int h);
+SDL_Rect letterbox_for(Scaling scaling, int w, int h);
 
 class SdlPlatform final : public Platform {
  public:
   explicit SdlPlatform(bool headless);
   ~SdlPlatform() override;
-
-  // The file that keeps the window's size and the scaling between runs;
-  // read by init(), written by shutdown().
-  void set_settings_file(std::string path);
 
   void set_window_title(std::string_view title) override;
   void set_window_visible(bool visible) override;
@@ -47,6 +38,7 @@ class SdlPlatform final : public Platform {
   void shutdown() override;
   int set_fullscreen(bool fullscreen) override;
   bool process_messages() override;
+  DisplayChoice display_choice() override;
 
   void clear_screen() override;
   void present() override;
@@ -75,6 +67,12 @@ class SdlPlatform final : public Platform {
   void play_sound(int sound, PlayType type) override;
   void stop_sound(int sound) override;
   void set_sound_volume(int sound, int volume) override;
+  void set_sound_levels(int music_level, int effects_level) override;
+  void set_key_bindings(const KeyBindings& bindings) override;
+  std::string take_pressed_key() override;
+  std::string pad_button_name(int n) override;
+  bool mouse_at(int& x, int& y) override;
+  bool take_mouse_click() override;
 
   void set_async_loading(bool on) override;
   int pending_loads() override;
@@ -94,6 +92,7 @@ class SdlPlatform final : public Platform {
   bool device_key_down(int scan_code) override;
   int device_joypad_count() override;
   int device_joypad_bits() override;
+  bool device_window_focused() override { return focused_; }
 
  private:
   struct Image {
@@ -194,7 +193,7 @@ class SdlPlatform final : public Platform {
   // Window helpers.
   bool start_failed(const char* step);
   bool no_display(const std::string& why);
-  void output_size(int& w, int& h) const;
+  void output_size(int& w, int& h) const;  // the window's pixels, whatever the render target
   SDL_Rect letterbox_rect() const;
   void present_to_window_surface();
   void present_with_renderer();
@@ -205,9 +204,7 @@ class SdlPlatform final : public Platform {
   void toggle_fullscreen();
   void switch_scaling();
   void update_cursor();
-  void load_display_settings();
   void add_controller_database();
-  void save_display_settings();
   std::string screenshot_folder() const;
   void take_user_screenshot();
   void show_note(const std::string& text);
@@ -219,6 +216,7 @@ class SdlPlatform final : public Platform {
   bool closing_ = false;
   std::string start_problem_;
   bool visible_ = false;
+  bool focused_ = true;  // until the window manager says the focus went elsewhere
   std::string title_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -243,10 +241,7 @@ class SdlPlatform final : public Platform {
   bool icon_pending_ = false;  // the window's icon is set after the first frame
 
   // Display.
-  SdlScaling scaling_ = SdlScaling::automatic;
-  std::string settings_file_;
-  int window_w_ = 640;  // the windowed size, kept while full screen
-  int window_h_ = 480;
+  // display_ (Platform's) holds the scaling and the windowed size, kept while full screen.
   Uint32 last_mouse_move_ = 0;
   bool cursor_shown_ = true;
   SDL_Texture* note_ = nullptr;  // a short message on the window, e.g. after a screenshot
@@ -268,9 +263,17 @@ class SdlPlatform final : public Platform {
   FontFile font_file_;
   std::thread font_setup_;  // fontconfig's start-up, begun by init()
   Mix_Music* current_music_ = nullptr;  // the track the music stream plays
+  int music_level_ = kFullSoundLevel;   // the player's levels over every volume
+  int effects_level_ = kFullSoundLevel;
   RunTimes run_times_;
 
   std::array<int, 256> dik_to_sdl_{};
+  // The physical keys of each action's logical input, from the player's
+  // bindings; empty until bindings are given (then dik_to_sdl_ answers).
+  std::array<std::array<SDL_Scancode, kKeysPerAction>, kActionCount> bound_{};
+  bool bindings_set_ = false;
+  std::string pressed_key_;  // the last key pressed, for binding by pressing
+  bool mouse_clicked_ = false;
   int virtual_ms_ = 0;
 
   // Asynchronous loading.

@@ -1,0 +1,358 @@
+#include "frontend/settings_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/game.h"
+#include "game/save_game.h"
+#include "game/sounds.h"
+#include "platform/scan_codes.h"
+#include "render/text.h"
+
+namespace petrica {
+namespace {
+
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kCyan{0, 255, 255};
+constexpr Color kNoteColour{255, 224, 96};
+constexpr Color kDim{0, 0, 0};
+constexpr int kDimAlpha = 208;
+constexpr int kNoteFrames = 180;
+constexpr int kTitleY = 36;
+constexpr int kFirstRowY = 90;
+constexpr int kRowStep = 38;
+constexpr int kKeysFirstRowY = 80;
+constexpr int kKeysRowStep = 32;
+constexpr int kLabelX = 40;
+constexpr int kValueX = 420;
+constexpr int kKeyX[kKeysPerAction] = {300, 460};
+constexpr int kNoteY = 446;
+
+enum Page { kMainPage = 0, kKeysPage = 1, kPadPage = 2 };
+
+enum MainRow {
+  kLanguageRow, kMusicRow, kEffectsRow, kKeysRow, kPadRow, kScalingRow, kFocusRow, kStartupRow, kBackRow,
+  kMainRowCount
+};
+constexpr const char* kMainLabels[kMainRowCount] = {
+    "言語",       "音楽の音量", "効果音の音量", "キーボード操作", "コントローラー操作", "拡大",
+    "ウィンドウが隠れたら一時停止", "起動時の質問", "もどる"};
+
+constexpr const char* kActionLabels[kActionCount] = {"左", "右", "上", "下", "ジャンプ",
+                                                      "ファイア", "ポーズ", "タイトルへ", "決定"};
+constexpr int kKeysDefaultsRow = kActionCount;
+constexpr int kKeysBackRow = kActionCount + 1;
+constexpr int kKeysRowCount = kActionCount + 2;
+
+// The controller's buttons of the actions that have one (the d-pad moves).
+struct PadAction {
+  const char* label;
+  int button;
+};
+constexpr PadAction kPadActions[] = {{"ジャンプ・決定", 1}, {"ファイア・もどる", 2}, {"ポーズ", 8}, {"タイトルへ", 5}};
+constexpr int kPadRowCount = 5;  // the four, then "もどる"
+
+int rows_of(int page) { return page == kMainPage ? kMainRowCount : page == kKeysPage ? kKeysRowCount : kPadRowCount; }
+int row_y(int page, int row) {
+  return page == kMainPage ? kFirstRowY + kRowStep * row : kKeysFirstRowY + kKeysRowStep * row;
+}
+
+struct Presses {
+  bool up = false, down = false, left = false, right = false, confirm = false, toggle = false;
+};
+
+bool fresh(bool now, int& held) {
+  const bool pressed = now && held == 0;
+  held = now ? 1 : 0;
+  return pressed;
+}
+
+// Both devices whatever the input mode: the keyboard through the player's
+// keys, the controller's d-pad and buttons.
+Presses read_presses(Game& game) {
+  SettingsScreen& s = game.settings_screen;
+  Platform& p = game.platform;
+  const int bits = p.joypad_count() > 0 ? p.joypad_bits() : 0;
+  Presses out;
+  out.up = fresh(p.key_down(key::kUp), s.up_held);
+  out.down = fresh(p.key_down(key::kDown), s.down_held);
+  out.left = fresh(p.key_down(key::kLeft), s.left_held);
+  out.right = fresh(p.key_down(key::kRight), s.right_held);
+  out.confirm = fresh(p.key_down(key::kEnter) || p.key_down(key::kZ), s.confirm_held);
+  out.toggle = fresh(p.key_down(kSettingsKey) || (bits & pad::button(kSettingsButton)) != 0, s.toggle_held);
+  return out;
+}
+
+void say(Game& game, std::string note) {
+  game.settings_screen.note = std::move(note);
+  game.settings_screen.note_timer = kNoteFrames;
+}
+
+std::string scaling_text(Scaling s) {
+  switch (s) {
+    case Scaling::sharp: return "くっきり";
+    case Scaling::fill: return "画面いっぱい";
+    case Scaling::automatic: break;
+  }
+  return "自動";
+}
+
+std::string main_value(Game& game, int row) {
+  const Settings& s = game.settings;
+  switch (row) {
+    case kLanguageRow: return s.language == Language::en ? "English" : "日本語";
+    case kMusicRow: return std::to_string(s.music_volume);
+    case kEffectsRow: return std::to_string(s.effects_volume);
+    case kKeysRow:
+    case kPadRow: return "→";
+    case kScalingRow: return scaling_text(s.scaling);
+    case kFocusRow: return s.pause_on_focus_loss ? "オン" : "オフ";
+    case kStartupRow: return s.remember_startup_answers ? "答えを覚える" : "毎回きく";
+    default: return {};
+  }
+}
+
+void apply_display(Game& game) {
+  DisplayChoice c = game.platform.display_choice();
+  c.scaling = game.settings.scaling;
+  game.platform.set_display_choice(c);
+}
+
+// Changes a main row's value by `step` (confirm steps forward). True when something changed.
+bool change_main_row(Game& game, int row, int step) {
+  Settings& s = game.settings;
+  auto volume = [&](int& v) {
+    v = std::clamp(v + step, 0, kMaxVolumeLevel);
+    apply_sound_levels(game);
+  };
+  switch (row) {
+    case kLanguageRow: s.language = s.language == Language::ja ? Language::en : Language::ja; break;
+    case kMusicRow: volume(s.music_volume); break;
+    case kEffectsRow: volume(s.effects_volume); break;
+    case kScalingRow: {
+      const int n = (static_cast<int>(s.scaling) + (step < 0 ? 2 : 1)) % 3;
+      s.scaling = static_cast<Scaling>(n);
+      apply_display(game);
+      break;
+    }
+    case kFocusRow: s.pause_on_focus_loss = !s.pause_on_focus_loss; break;
+    case kStartupRow: s.remember_startup_answers = !s.remember_startup_answers; break;
+    default: return false;
+  }
+  keep_settings(game);
+  return true;
+}
+
+void close_screen(Game& game) {
+  SettingsScreen& s = game.settings_screen;
+  s.open = 0;
+  s.binding = -1;
+  play_se(game, Sound::select2);
+}
+
+void confirm_row(Game& game) {
+  SettingsScreen& s = game.settings_screen;
+  if (s.controls_page == kMainPage) {
+    if (s.cursor == kKeysRow || s.cursor == kPadRow) {
+      s.controls_page = s.cursor == kKeysRow ? kKeysPage : kPadPage;
+      s.cursor = 0;
+      s.binding_slot = 0;
+    } else if (s.cursor == kBackRow) {
+      close_screen(game);
+      return;
+    } else if (s.cursor == kMusicRow || s.cursor == kEffectsRow) {
+      int& v = s.cursor == kMusicRow ? game.settings.music_volume : game.settings.effects_volume;
+      v = v == kMaxVolumeLevel ? 0 : v + 1;  // round and round from a click or a confirm
+      apply_sound_levels(game);
+      keep_settings(game);
+    } else {
+      change_main_row(game, s.cursor, 1);
+    }
+  } else if (s.controls_page == kKeysPage) {
+    if (s.cursor < kActionCount) {
+      s.binding = s.cursor;
+      game.platform.take_pressed_key();  // the press that chose the row is not the key
+      say(game, game.settings.language == Language::en
+                    ? "Press a key for " + std::string(localized(game, kActionLabels[s.cursor])) + " (Esc: cancel)"
+                    : std::string("「") + kActionLabels[s.cursor] + "」に使うキーを押してください（Escでやめる）");
+      s.note_timer = 1 << 30;
+    } else if (s.cursor == kKeysDefaultsRow) {
+      game.settings.keys = default_key_bindings();
+      game.platform.set_key_bindings(game.settings.keys);
+      keep_settings(game);
+      say(game, "キーを初期設定に戻しました");
+    } else {
+      s.controls_page = kMainPage;
+      s.cursor = kKeysRow;
+    }
+  } else if (s.cursor == kPadRowCount - 1) {
+    s.controls_page = kMainPage;
+    s.cursor = kPadRow;
+  }
+  play_se(game, Sound::select2);
+}
+
+// While a key is being bound: the next key pressed, or Esc to stop.
+void take_binding(Game& game) {
+  SettingsScreen& s = game.settings_screen;
+  const std::string key = game.platform.take_pressed_key();
+  if (key.empty()) return;
+  const Action action = static_cast<Action>(s.binding);
+  s.binding = -1;
+  if (key == "Escape") {
+    say(game, "やめました");
+    return;
+  }
+  if (const auto other = bind_key(game.settings.keys, action, s.binding_slot, key)) {
+    const char* other_label = kActionLabels[static_cast<int>(*other)];
+    say(game, game.settings.language == Language::en
+                  ? key + " is already the key for " + std::string(localized(game, other_label))
+                  : key + "キーはもう「" + other_label + "」に使われています");
+    play_se(game, Sound::select1);
+    return;
+  }
+  game.platform.set_key_bindings(game.settings.keys);
+  keep_settings(game);
+  const char* label = kActionLabels[static_cast<int>(action)];
+  say(game, game.settings.language == Language::en
+                ? std::string(localized(game, label)) + " is now " + key
+                : std::string("「") + label + "」は " + key + " キーになりました");
+  play_se(game, Sound::select2);
+}
+
+void read_mouse(Game& game, bool& clicked) {
+  SettingsScreen& s = game.settings_screen;
+  clicked = game.platform.take_mouse_click();
+  int x = 0, y = 0;
+  if (!clicked || !game.platform.mouse_at(x, y)) {
+    clicked = false;
+    return;
+  }
+  for (int row = 0; row < rows_of(s.controls_page); ++row) {
+    const int top = row_y(s.controls_page, row);
+    if (y >= top && y < top + (s.controls_page == kMainPage ? kRowStep : kKeysRowStep)) {
+      s.cursor = row;
+      if (s.controls_page == kKeysPage && row < kActionCount) s.binding_slot = x >= kKeyX[1] ? 1 : 0;
+      return;
+    }
+  }
+  clicked = false;
+}
+
+void input(Game& game, const Presses& in) {
+  SettingsScreen& s = game.settings_screen;
+  if (s.binding >= 0) {
+    take_binding(game);
+    return;
+  }
+  bool clicked = false;
+  read_mouse(game, clicked);
+  const int rows = rows_of(s.controls_page);
+  if (in.up || in.down) {
+    s.cursor = std::clamp(s.cursor + (in.up ? -1 : 1), 0, rows - 1);
+    play_se(game, Sound::select1);
+  }
+  if (in.left || in.right) {
+    if (s.controls_page == kMainPage) {
+      if (change_main_row(game, s.cursor, in.left ? -1 : 1)) play_se(game, Sound::select1);
+    } else if (s.controls_page == kKeysPage) {
+      s.binding_slot = in.left ? 0 : 1;
+      play_se(game, Sound::select1);
+    }
+  }
+  if (in.confirm || clicked) confirm_row(game);
+}
+
+void draw_dim(Game& game) {
+  game.platform.set_blend(BlendMode::alpha, kDimAlpha);
+  game.platform.draw_box(0, 0, 640, 480, kDim, true);
+  game.platform.set_blend(BlendMode::none, 0);
+}
+
+void draw(Game& game) {
+  const SettingsScreen& s = game.settings_screen;
+  Platform& p = game.platform;
+  const int f24 = hud_font(game, FontSize::s24);
+  const int f18 = hud_font(game, FontSize::s18);
+  draw_dim(game);
+  const char* title = s.controls_page == kMainPage ? "設定" : s.controls_page == kKeysPage ? "キーボード操作" : "コントローラー操作";
+  draw_centred(game, title, kTitleY, hud_font(game, FontSize::s28), kWhite);
+  if (s.controls_page == kMainPage) {
+    for (int row = 0; row < kMainRowCount; ++row) {
+      const Color c = row == s.cursor ? kCyan : kWhite;
+      const int y = row_y(kMainPage, row);
+      if (row == kBackRow) {
+        draw_centred(game, kMainLabels[row], y, f24, c);
+        continue;
+      }
+      draw_localized(game, kLabelX, y, kMainLabels[row], c, f24);
+      draw_localized(game, kValueX, y, main_value(game, row), c, f24);
+    }
+  } else if (s.controls_page == kKeysPage) {
+    for (int a = 0; a < kActionCount; ++a) {
+      const int y = row_y(kKeysPage, a);
+      draw_localized(game, kLabelX + 20, y, kActionLabels[a], a == s.cursor ? kCyan : kWhite, f24);
+      for (int k = 0; k < kKeysPerAction; ++k) {
+        const bool chosen = a == s.cursor && k == s.binding_slot;
+        const std::string& name = game.settings.keys.keys[a][k];
+        const std::string shown = s.binding == a && chosen ? "?" : name.empty() ? "-" : name;
+        p.draw_text(kKeyX[k], y, shown, chosen ? kCyan : kWhite, f24);
+      }
+    }
+    draw_centred(game, "初期設定に戻す", row_y(kKeysPage, kKeysDefaultsRow), f24,
+                 s.cursor == kKeysDefaultsRow ? kCyan : kWhite);
+    draw_centred(game, "もどる", row_y(kKeysPage, kKeysBackRow), f24, s.cursor == kKeysBackRow ? kCyan : kWhite);
+  } else {
+    for (int i = 0; i < kPadRowCount - 1; ++i) {
+      const int y = row_y(kPadPage, i);
+      const std::string name = p.pad_button_name(kPadActions[i].button);
+      const std::string number = std::string(game.settings.language == Language::en ? "Button " : "ボタン") +
+                                 std::to_string(kPadActions[i].button);
+      const std::string shown = number + (name.empty() ? "" : " (" + name + ")");
+      draw_localized(game, kLabelX + 20, y, kPadActions[i].label, i == s.cursor ? kCyan : kWhite, f24);
+      p.draw_text(kKeyX[1] - 60, y, shown, i == s.cursor ? kCyan : kWhite, f24);
+    }
+    draw_centred(game, "もどる", row_y(kPadPage, kPadRowCount - 1), f24, s.cursor == kPadRowCount - 1 ? kCyan : kWhite);
+  }
+  if (s.note_timer > 0) draw_centred(game, s.note, kNoteY, f18, kNoteColour);
+}
+
+}  // namespace
+
+bool step_settings_screen(Game& game) {
+  SettingsScreen& s = game.settings_screen;
+  const Presses in = read_presses(game);
+  if (in.toggle && s.binding < 0) {
+    if (s.open == 0) {
+      s.open = 1;
+      s.controls_page = kMainPage;
+      s.cursor = 0;
+      s.note_timer = 0;
+      game.platform.take_mouse_click();
+      play_se(game, Sound::select2);
+    } else {
+      close_screen(game);
+    }
+  }
+  if (s.open == 0) return false;
+  if (s.note_timer > 0) s.note_timer -= 1;
+  draw(game);
+  input(game, in);
+  return true;
+}
+
+bool escape_quits(Game& game) {
+  SettingsScreen& s = game.settings_screen;
+  if (!game.platform.key_down(key::kEscape)) {
+    s.escape_held = 0;
+    return false;
+  }
+  if (s.open == 1) {
+    if (s.binding < 0 && s.escape_held == 0) close_screen(game);  // a binding sees the Esc itself
+    s.escape_held = 1;
+    return false;
+  }
+  return s.escape_held == 0;
+}
+
+}  // namespace petrica

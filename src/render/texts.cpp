@@ -1,0 +1,160 @@
+#include "render/texts.h"
+
+#include <string>
+
+namespace petrica {
+namespace {
+
+constexpr TextEntry kTexts[] = {
+    // The title menus.
+    {"title.start", "ゲームスタート", "Start Game"},
+    {"title.how_to_play", "あそびかた", "How to Play"},
+    {"title.options", "オプション", "Options"},
+    {"title.quit", "おしまい", "Quit"},
+    {"title.credit_line", "みんなで楽しく遊んでね！ ペトリカ制作チーム", "Have fun, everyone!  The Petrica team"},
+    {"difficulty.ask", "難易度を選択してください。", "Choose a difficulty."},
+    {"difficulty.easy", "やさしい", "Easy"},
+    {"difficulty.normal", "ふつう", "Normal"},
+    {"difficulty.hard", "むずかしい", "Hard"},
+    {"difficulty.easy_1", "敵は少ない、アイテム入手はかんたん。", "Few enemies, and items are easy to get."},
+    {"difficulty.easy_2", "ボスは弱い。初心者向け。", "Weak bosses. For beginners."},
+    {"difficulty.normal_1", "敵は普通、アイテム入手は普通レベル。", "Some enemies, and items take some work."},
+    {"difficulty.normal_2", "中級者向け。", "For players with some practice."},
+    {"difficulty.hard_1", "敵は最多、アイテム入手は困難。", "The most enemies; items are hard to get."},
+    {"difficulty.hard_2", "ボスは強い。上級者向け。", "Strong bosses. For experts."},
+    {"difficulty.stages", "全20ステージ(ボス面4ステージ)。", "20 stages (4 of them boss stages)."},
+    {"difficulty.back", "タイトルへ戻ります。", "Back to the title."},
+    {"menu.back", "もどる", "Back"},
+    {"menu.yes", "はい", "Yes"},
+    {"menu.no", "いいえ", "No"},
+    {"continue.continue", "つづきから", "Continue"},
+    {"continue.new", "はじめから", "New Game"},
+    {"erase.ask", "セーブデータが残ってます。消去していいですか？", "There is saved progress. Erase it?"},
+    {"options.music", "音楽", "Music"},
+    {"options.effects", "効果音", "Sound"},
+    {"options.fps", "FPS表示", "Show FPS"},
+    {"options.quality", "テクスチャ画質", "Textures"},
+    {"options.off", "オフ", "Off"},
+    {"options.on", "オン", "On"},
+    {"options.low", "低画質", "Low"},
+    {"options.high", "高画質", "High"},
+    // The stage select.
+    {"select.ask", "ステージを選択してください。", "Choose a stage."},
+    {"select.keyboard_hint", "カーソルキーでステージ選択、TABキーで戻る", "Arrows: choose a stage   Tab: back"},
+    {"select.pad_hint", "十字ボタンでステージ選択、ボタン2で戻る", "D-pad: choose a stage   Button 2: back"},
+    {"select.current", "現在の挑戦中のステージ", "Stage to play next"},
+    {"select.all_cleared", "全ステージクリア済み", "Every stage cleared"},
+    {"select.locked", "このステージはまだ選べません。", "This stage is still locked."},
+    {"select.cleared_mark", "クリア", "Clear"},
+    {"select.current_mark", "挑戦中", "Next"},
+    {"select.locked_mark", "ロック", "Locked"},
+    {"replay.cleared", "このステージはクリア済みです。", "You have cleared this stage."},
+    {"replay.play", "現在選択したステージをプレイするこになります。", "It will be played again as chosen,"},
+    {"replay.not_saved", "セーブデータは記録されません。", "and your progress will not be saved."},
+    {"replay.ok", "よろしいですか？", "Play it?"},
+    // Over a stage.
+    {"pause.keyboard_title", "Tキーでタイトル画面", "T: back to the title"},
+    {"pause.pad_title", "ボタン5でタイトル画面", "Button 5: back to the title"},
+    {"continue.ask", "コンティニューするかい？", "Continue?"},
+    {"loading", "読み込み中...", "Loading..."},
+    {"hud.hp", "体力:", "HP:"},
+    {"boss.mole", "巨大モグラ", "Giant Mole"},
+    {"boss.urchin", "巨大ウニ", "Giant Sea Urchin"},
+    {"boss.boar", "巨大イノシシ", "Giant Boar"},
+    {"boss.witch", "超巨人魔女", "Super-Giant Witch"},
+    // The stages: each one's title, and its name in the stage select.
+    {"stage.1_1.title", "出発の始まり", "Setting Out"},
+    {"stage.1_1.name", "1-1 出発の始まり", "1-1 Setting Out"},
+    {"stage.1_2.title", "リフトでゴー！！", "Ride the Lifts!"},
+    {"stage.1_2.name", "1-2 リフトでゴー！！", "1-2 Ride the Lifts!"},
+    {"stage.1_3.title", "毒沼に気をつけろ！！", "Mind the Poison Swamp!"},
+    {"stage.1_3.name", "1-3 毒沼に気をつけろ！！", "1-3 Mind the Poison Swamp!"},
+    {"stage.1_4.title", "ハンマー投げてくる奴に気をつけろ！！", "Watch Out for Hammer Throwers!"},
+    {"stage.1_4.name", "1-4 ハンマー投げてくる奴に気をつけろ！！", "1-4 Watch Out for Hammer Throwers!"},
+    {"stage.1_5.title", "巨大モグラとの戦い", "Giant Mole Battle"},
+    {"stage.1_5.name", "1-5(ボス) 巨大モグラとの戦い", "1-5 (Boss) Giant Mole Battle"},
+    {"stage.2_1.title", "さあっ 海だ 泳ごう！！", "The Sea! Let's Swim!"},
+    {"stage.2_1.name", "2-1 さあっ 海だ 泳ごう！！", "2-1 The Sea! Let's Swim!"},
+    {"stage.2_2.title", "時間で消えるブロック", "Blocks That Vanish in Time"},
+    {"stage.2_2.name", "2-2 時間で消えるブロック", "2-2 Blocks That Vanish in Time"},
+    {"stage.2_3.title", "ファイヤーボールでさかなくんをガンガン倒せ！！", "Fireball Those Fish!"},
+    {"stage.2_3.name", "2-3 ファイヤーボールでさかなくんをガンガン倒せ！！", "2-3 Fireball Those Fish!"},
+    {"stage.2_4.title", "動く床に注意しよう！！", "Careful on Moving Floors!"},
+    {"stage.2_4.name", "2-4 動く床に注意しよう！！", "2-4 Careful on Moving Floors!"},
+    {"stage.2_5.title", "巨大ウニとの戦い", "Giant Sea Urchin Battle"},
+    {"stage.2_5.name", "2-5(ボス) 巨大ウニとの戦い", "2-5 (Boss) Giant Sea Urchin Battle"},
+    {"stage.3_1.title", "強風に注意せよ！！", "Beware the Strong Wind!"},
+    {"stage.3_1.name", "3-1 強風に注意せよ！！", "3-1 Beware the Strong Wind!"},
+    {"stage.3_2.title", "金メッキの塔", "The Gilded Tower"},
+    {"stage.3_2.name", "3-2 金メッキの塔", "3-2 The Gilded Tower"},
+    {"stage.3_3.title", "雲の上", "Above the Clouds"},
+    {"stage.3_3.name", "3-3 雲の上", "3-3 Above the Clouds"},
+    {"stage.3_4.title", "ゆうれいに当たらないようにゴールしよう！！", "Reach the Goal, Dodging the Ghosts!"},
+    {"stage.3_4.name", "3-4 ゆうれいに当たらないようにゴールしよう！！", "3-4 Reach the Goal, Dodging the Ghosts!"},
+    {"stage.3_5.title", "巨大イノシシとの戦い", "Giant Boar Battle"},
+    {"stage.3_5.name", "3-5(ボス) 巨大イノシシとの戦い", "3-5 (Boss) Giant Boar Battle"},
+    {"stage.4_1.title", "マグマに気をつけろ！！", "Mind the Magma!"},
+    {"stage.4_1.name", "4-1 マグマに気をつけろ！！", "4-1 Mind the Magma!"},
+    {"stage.4_2.title", "難関アスレチック", "The Hard Obstacle Course"},
+    {"stage.4_2.name", "4-2 難関アスレチック", "4-2 The Hard Obstacle Course"},
+    {"stage.4_3.title", "さてクイズだ！！魚が何匹いるのか数えよう！！", "Quiz Time! Count the Fish!"},
+    {"stage.4_3.name", "4-3 さてクイズだ！！魚が何匹いるのか数えよう！！", "4-3 Quiz Time! Count the Fish!"},
+    {"stage.4_4.title", "低重力！！\u3000宇宙ステージ", "Low Gravity! A Space Stage"},
+    {"stage.4_4.name", "4-4 低重力！！\u3000宇宙ステージ", "4-4 Low Gravity! A Space Stage"},
+    {"stage.4_5.title", "超巨人魔女との戦い", "Super-Giant Witch Battle"},
+    {"stage.4_5.name", "4-5(ボス) 超巨人魔女との戦い", "4-5 (Boss) Super-Giant Witch Battle"},
+    {"stage.test.title", "テストステージ", "Test Stage"},
+    {"stage.demo.title", "デモ", "Demo"},
+    // The settings screen.
+    {"settings.title", "設定", "Settings"},
+    {"settings.language", "言語", "Language"},
+    {"settings.music_volume", "音楽の音量", "Music volume"},
+    {"settings.effects_volume", "効果音の音量", "Sound volume"},
+    {"settings.keyboard", "キーボード操作", "Keyboard controls"},
+    {"settings.controller", "コントローラー操作", "Controller buttons"},
+    {"settings.scaling", "拡大", "Scaling"},
+    {"settings.focus_pause", "ウィンドウが隠れたら一時停止", "Pause in the background"},
+    {"settings.startup", "起動時の質問", "Start-up questions"},
+    {"settings.ask", "毎回きく", "Ask every time"},
+    {"settings.remember", "答えを覚える", "Remember"},
+    {"settings.auto", "自動", "Auto"},
+    {"settings.sharp", "くっきり", "Sharp"},
+    {"settings.fill", "画面いっぱい", "Fill"},
+    {"settings.open", "→", ">"},
+    {"settings.defaults", "初期設定に戻す", "Restore defaults"},
+    {"settings.defaults_done", "キーを初期設定に戻しました", "The game's own keys are back."},
+    {"settings.cancelled", "やめました", "Cancelled."},
+    {"action.left", "左", "Left"},
+    {"action.right", "右", "Right"},
+    {"action.up", "上", "Up"},
+    {"action.down", "下", "Down"},
+    {"action.jump", "ジャンプ", "Jump"},
+    {"action.fire", "ファイア", "Fire"},
+    {"action.pause", "ポーズ", "Pause"},
+    {"action.title", "タイトルへ", "To the title"},
+    {"action.confirm", "決定", "Confirm"},
+    {"action.jump_confirm", "ジャンプ・決定", "Jump, confirm"},
+    {"action.fire_back", "ファイア・もどる", "Fire, back"},
+};
+
+}  // namespace
+
+std::span<const TextEntry> text_table() { return kTexts; }
+
+std::string stage_label_text(const Game& game) {
+  const std::string label = game.stage.stage_label;
+  if (game.settings.language != Language::en) return "ステージ:" + label;
+  const std::string boss = "(ボス)";
+  const auto at = label.find(boss);
+  return "Stage " + (at == std::string::npos ? label : label.substr(0, at) + " (Boss)" + label.substr(at + boss.size()));
+}
+
+std::string_view localized(const Game& game, std::string_view ja) {
+  if (game.settings.language != Language::en) return ja;
+  for (const TextEntry& t : kTexts) {
+    if (ja == t.ja) return t.en;
+  }
+  return ja;
+}
+
+}  // namespace petrica

@@ -1,0 +1,31 @@
+// The game's texts in both of its languages. Every text has an id and its
+// Japanese and English wording; the game writes the Japanese, and a text
+// drawn in English is looked up by its Japanese wording, so a place that
+// draws a text never spells its translation.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "game/game.h"
+
+namespace petrica {
+
+struct TextEntry {
+  const char* id;
+  const char* ja;
+  const char* en;
+};
+
+// Every text that has an English wording.
+std::span<const TextEntry> text_table();
+
+// `ja` in the player's language: its English wording when the language is
+// English and it has one, otherwise itself.
+std::string_view localized(const Game& game, std::string_view ja);
+
+// "ステージ:1-5(ボス)" or "Stage 1-5 (Boss)": the label of the stage being played.
+std::string stage_label_text(const Game& game);
+
+}  // namespace petrica

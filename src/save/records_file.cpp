@@ -1,0 +1,146 @@
+#include "save/records_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace petrica {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kDifficulties = 3;
+constexpr int kStages = 20;
+constexpr const char* kHeader =
+    "# ペトリカ records: one line a stage; times are frames of play, 60 a second\n";
+
+std::optional<int> whole_number(std::string_view s) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::vector<std::string_view> words_of(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const auto start = line.find_first_not_of(" \t\r", at);
+    if (start == std::string_view::npos) break;
+    const auto end = line.find_first_of(" \t\r", start);
+    words.push_back(line.substr(start, end - start));
+    if (end == std::string_view::npos) break;
+    at = end;
+  }
+  return words;
+}
+
+// One line's record, or a reason.
+std::string read_stage_line(const std::vector<std::string_view>& words, StageRecord& r) {
+  bool have_difficulty = false, have_number = false;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const auto eq = words[i].find('=');
+    if (eq == std::string_view::npos || eq == 0) return "\"" + std::string(words[i]) + "\" is not name=value";
+    const std::string_view name = words[i].substr(0, eq);
+    const std::string_view value = words[i].substr(eq + 1);
+    int* field = nullptr;
+    int low = 0;
+    if (name == "difficulty") field = &r.difficulty, have_difficulty = true;
+    if (name == "number") field = &r.number, have_number = true, low = 1;
+    if (name == "clears") field = &r.clears;
+    if (name == "best_frames") field = &r.best_frames, low = -1;
+    if (name == "most_stars") field = &r.most_stars;
+    if (name == "fewest_hearts_lost") field = &r.fewest_hearts_lost, low = -1;
+    if (!field) {
+      r.other.emplace_back(name, value);
+      continue;
+    }
+    const auto n = whole_number(value);
+    if (!n || *n < low) return std::string(name) + " is not a number it can be";
+    *field = *n;
+  }
+  if (!have_difficulty || !have_number) return "a stage line names its difficulty and number";
+  if (r.difficulty >= kDifficulties || r.number > kStages) return "no such stage";
+  return {};
+}
+
+}  // namespace
+
+const StageRecord* Records::find(int difficulty, int number) const {
+  for (const StageRecord& r : stages) {
+    if (r.difficulty == difficulty && r.number == number) return &r;
+  }
+  return nullptr;
+}
+
+StageRecord& Records::at(int difficulty, int number) {
+  for (StageRecord& r : stages) {
+    if (r.difficulty == difficulty && r.number == number) return r;
+  }
+  StageRecord r;
+  r.difficulty = difficulty;
+  r.number = number;
+  stages.push_back(r);
+  return stages.back();
+}
+
+std::optional<Records> parse_records(std::string_view text, std::string* why) {
+  Records records;
+  int line_number = 0;
+  while (!text.empty()) {
+    const auto nl = text.find('\n');
+    const std::string_view line = text.substr(0, nl);
+    text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+    line_number += 1;
+    const auto words = words_of(line);
+    if (words.empty() || words[0].starts_with("#")) continue;
+    std::string reason;
+    StageRecord r;
+    if (words[0] != "stage") {
+      reason = "\"" + std::string(words[0]) + "\" is not a record";
+    } else {
+      reason = read_stage_line(words, r);
+      if (reason.empty() && records.find(r.difficulty, r.number)) reason = "the stage is named twice";
+    }
+    if (!reason.empty()) {
+      if (why) *why = "line " + std::to_string(line_number) + ": " + reason;
+      return std::nullopt;
+    }
+    records.stages.push_back(std::move(r));
+  }
+  return records;
+}
+
+std::string format_records(const Records& records) {
+  std::vector<const StageRecord*> sorted;
+  for (const StageRecord& r : records.stages) sorted.push_back(&r);
+  std::sort(sorted.begin(), sorted.end(), [](const StageRecord* a, const StageRecord* b) {
+    return std::pair(a->difficulty, a->number) < std::pair(b->difficulty, b->number);
+  });
+  std::string out = kHeader;
+  for (const StageRecord* r : sorted) {
+    out += "stage difficulty=" + std::to_string(r->difficulty) + " number=" + std::to_string(r->number) +
+           " clears=" + std::to_string(r->clears) + " best_frames=" + std::to_string(r->best_frames) +
+           " most_stars=" + std::to_string(r->most_stars) +
+           " fewest_hearts_lost=" + std::to_string(r->fewest_hearts_lost);
+    for (const auto& [name, value] : r->other) out += " " + name + "=" + value;
+    out += "\n";
+  }
+  return out;
+}
+
+void add_clear(Records& records, int difficulty, int number, int frames, int stars_found, int hearts_lost) {
+  StageRecord& r = records.at(difficulty, number);
+  r.clears += 1;
+  if (r.best_frames < 0 || frames < r.best_frames) r.best_frames = frames;
+  r.most_stars = std::max(r.most_stars, stars_found);
+  if (r.fewest_hearts_lost < 0 || hearts_lost < r.fewest_hearts_lost) r.fewest_hearts_lost = hearts_lost;
+}
+
+std::string clock_text(int frames) {
+  const int hundredths = frames * 100 / kFramesPerSecond;
+  char text[32];
+  std::snprintf(text, sizeof text, "%d:%02d.%02d", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
+  return text;
+}
+
+}  // namespace petrica

@@ -1,0 +1,51 @@
+// records.txt, beside the save: what the player achieved in each stage of
+// each difficulty. One line a stage:
+//
+//   stage difficulty=0 number=1 clears=2 best_frames=3456 most_stars=3 fewest_hearts_lost=0
+//
+// Times are frames of live play (60 a second). A field this version does not
+// know is kept as it was, so later versions can add their own (a ghost for
+// time attack, say) without older ones losing them. save.dat is untouched.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace petrica {
+
+inline constexpr const char* kRecordsFileName = "records.txt";
+inline constexpr std::size_t kMaxRecordsBytes = 1u << 20;  // far above 3 x 20 short lines
+
+struct StageRecord {
+  int difficulty = 0;  // 0..2
+  int number = 0;      // 1..20
+  int clears = 0;
+  int best_frames = -1;         // the fastest clear; -1 before the first
+  int most_stars = 0;           // stars found in one clear, the most
+  int fewest_hearts_lost = -1;  // hearts lost in one clear, the fewest; -1 before the first
+  std::vector<std::pair<std::string, std::string>> other;  // fields of later versions, as read
+  bool operator==(const StageRecord&) const = default;
+};
+
+struct Records {
+  std::vector<StageRecord> stages;
+  const StageRecord* find(int difficulty, int number) const;
+  StageRecord& at(int difficulty, int number);  // made when missing
+  bool operator==(const Records&) const = default;
+};
+
+// The records in `text`, or nothing when the file is damaged; then `why`
+// says where ("line 3: ...").
+std::optional<Records> parse_records(std::string_view text, std::string* why = nullptr);
+std::string format_records(const Records& records);
+
+// One clear of a stage, taken into its record.
+void add_clear(Records& records, int difficulty, int number, int frames, int stars_found, int hearts_lost);
+
+// "1:23.45": minutes, seconds and hundredths of a time in frames.
+std::string clock_text(int frames);
+
+}  // namespace petrica

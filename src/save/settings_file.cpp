@@ -1,0 +1,327 @@
+#include "save/settings_file.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <sstream>
+
+namespace petrica {
+namespace {
+
+// The largest window the file may ask for, an 8K screen: beyond it every
+// frame would take seconds to draw. The smallest is a quarter of the picture.
+constexpr int kMinWindowW = 160;
+constexpr int kMinWindowH = 120;
+constexpr int kMaxWindowW = 7680;
+constexpr int kMaxWindowH = 4320;
+
+constexpr const char* kHeader =
+    "# ペトリカ settings: one `key = value` a line; lines starting with # are comments.\n";
+
+std::string_view trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r");
+  return s.substr(first, last - first + 1);
+}
+
+std::optional<int> whole_number(std::string_view s) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+// One setting: how its value reads (an empty answer is a problem text) and writes.
+struct Key {
+  const char* name;
+  std::string (*read)(std::string_view value, Settings& s);  // "" when taken
+  std::string (*write)(const Settings& s);                   // "" leaves the key out
+};
+
+std::string read_volume(std::string_view v, int& out) {
+  const auto n = whole_number(v);
+  if (!n || *n < 0 || *n > kMaxVolumeLevel) return "a volume is a whole number from 0 to 10";
+  out = *n;
+  return {};
+}
+
+std::string read_switch(std::string_view v, bool& out, const char* on, const char* off) {
+  if (v == on) {
+    out = true;
+  } else if (v == off) {
+    out = false;
+  } else {
+    return std::string("the value is ") + on + " or " + off;
+  }
+  return {};
+}
+
+std::string read_answer(std::string_view v, int& out, const char* yes, const char* no) {
+  bool b = false;
+  std::string why = read_switch(v, b, yes, no);
+  if (why.empty()) out = b ? 1 : 0;
+  return why;
+}
+
+const Key kKeys[] = {
+    {"language",
+     [](std::string_view v, Settings& s) -> std::string {
+       if (v == "ja") s.language = Language::ja;
+       else if (v == "en") s.language = Language::en;
+       else return "the language is ja or en";
+       return {};
+     },
+     [](const Settings& s) -> std::string { return language_code(s.language); }},
+    {"music_volume", [](std::string_view v, Settings& s) { return read_volume(v, s.music_volume); },
+     [](const Settings& s) { return std::to_string(s.music_volume); }},
+    {"effects_volume", [](std::string_view v, Settings& s) { return read_volume(v, s.effects_volume); },
+     [](const Settings& s) { return std::to_string(s.effects_volume); }},
+    {"pause_on_focus_loss",
+     [](std::string_view v, Settings& s) { return read_switch(v, s.pause_on_focus_loss, "on", "off"); },
+     [](const Settings& s) -> std::string { return s.pause_on_focus_loss ? "on" : "off"; }},
+    {"scaling",
+     [](std::string_view v, Settings& s) -> std::string {
+       if (v == "auto") s.scaling = Scaling::automatic;
+       else if (v == "sharp") s.scaling = Scaling::sharp;
+       else if (v == "fill") s.scaling = Scaling::fill;
+       else return "the scaling is auto, sharp or fill";
+       return {};
+     },
+     [](const Settings& s) -> std::string { return scaling_code(s.scaling); }},
+    {"window_size",
+     [](std::string_view v, Settings& s) -> std::string {
+       const auto x = v.find('x');
+       const auto w = x == std::string_view::npos ? std::nullopt : whole_number(v.substr(0, x));
+       const auto h = x == std::string_view::npos ? std::nullopt : whole_number(v.substr(x + 1));
+       if (!w || !h || *w < kMinWindowW || *h < kMinWindowH || *w > kMaxWindowW || *h > kMaxWindowH) {
+         return "the window size is WIDTHxHEIGHT, from 160x120 to 7680x4320";
+       }
+       s.window_w = *w;
+       s.window_h = *h;
+       return {};
+     },
+     [](const Settings& s) { return std::to_string(s.window_w) + "x" + std::to_string(s.window_h); }},
+    {"startup_questions",
+     [](std::string_view v, Settings& s) {
+       return read_switch(v, s.remember_startup_answers, "remember", "ask");
+     },
+     [](const Settings& s) -> std::string { return s.remember_startup_answers ? "remember" : "ask"; }},
+    {"input_device",
+     [](std::string_view v, Settings& s) { return read_answer(v, s.input_device, "controller", "keyboard"); },
+     [](const Settings& s) -> std::string {
+       return s.input_device < 0 ? "" : s.input_device == 1 ? "controller" : "keyboard";
+     }},
+    {"fullscreen", [](std::string_view v, Settings& s) { return read_answer(v, s.fullscreen, "yes", "no"); },
+     [](const Settings& s) -> std::string { return s.fullscreen < 0 ? "" : s.fullscreen == 1 ? "yes" : "no"; }},
+};
+
+const Key* key_named(std::string_view name) {
+  for (const Key& k : kKeys) {
+    if (name == k.name) return &k;
+  }
+  return nullptr;
+}
+
+// The keyboard bindings: `key_jump = Z, Space`.
+constexpr std::string_view kBindingPrefix = "key_";
+
+std::optional<Action> binding_named(std::string_view name) {
+  if (!name.starts_with(kBindingPrefix)) return std::nullopt;
+  name.remove_prefix(kBindingPrefix.size());
+  for (int i = 0; i < kActionCount; ++i) {
+    if (name == action_code(static_cast<Action>(i))) return static_cast<Action>(i);
+  }
+  return std::nullopt;
+}
+
+std::string binding_value(const Settings& s, Action a) {
+  std::string out;
+  for (const std::string& k : s.keys.of(a)) {
+    if (k.empty()) continue;
+    if (!out.empty()) out += ", ";
+    out += k;
+  }
+  return out;
+}
+
+// Read against the bindings the file named before; the game's own keys of
+// actions it has not named yet give way afterwards (settle_bindings).
+std::string read_binding(std::string_view v, Settings& s, Action a, const bool* named) {
+  std::array<std::string, kKeysPerAction> keys;
+  int n = 0;
+  while (true) {
+    const auto comma = v.find(',');
+    const std::string_view name = trim(v.substr(0, comma));
+    if (name.empty() || n == kKeysPerAction) return "one or two key names, separated by a comma";
+    keys[n++] = std::string(name);
+    if (comma == std::string_view::npos) break;
+    v.remove_prefix(comma + 1);
+  }
+  KeyBindings tried;
+  for (int i = 0; i < kActionCount; ++i) {
+    if (named[i]) tried.keys[i] = s.keys.keys[i];
+  }
+  for (int i = 0; i < n; ++i) {
+    if (const auto other = bind_key(tried, a, i, keys[i])) {
+      return keys[i] + " is already the key for " + action_code(*other);
+    }
+  }
+  s.keys.keys[static_cast<int>(a)] = tried.keys[static_cast<int>(a)];
+  return {};
+}
+
+// The game's own keys of actions the file does not name give way to the
+// keys it gives other actions.
+void settle_bindings(Settings& s, const bool* named) {
+  for (int i = 0; i < kActionCount; ++i) {
+    if (named[i]) continue;
+    for (std::string& k : s.keys.keys[i]) {
+      for (int j = 0; j < kActionCount; ++j) {
+        if (named[j] && (s.keys.keys[j][0] == k || s.keys.keys[j][1] == k)) k.clear();
+      }
+    }
+  }
+}
+
+struct Line {
+  std::string_view text;
+  bool setting = false;  // a `key = value` line
+  std::string_view key;
+  std::string_view value;
+};
+
+Line split_line(std::string_view text) {
+  Line l;
+  l.text = text;
+  const std::string_view t = trim(text);
+  if (t.empty() || t[0] == '#' || t[0] == ';') return l;
+  const auto eq = t.find('=');
+  if (eq == std::string_view::npos) return l;
+  l.setting = true;
+  l.key = trim(t.substr(0, eq));
+  l.value = trim(t.substr(eq + 1));
+  return l;
+}
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const auto nl = text.find('\n');
+    lines.push_back(text.substr(0, nl));
+    if (nl == std::string_view::npos) break;
+    text.remove_prefix(nl + 1);
+  }
+  return lines;
+}
+
+}  // namespace
+
+const char* language_code(Language language) { return language == Language::en ? "en" : "ja"; }
+
+const char* scaling_code(Scaling scaling) {
+  switch (scaling) {
+    case Scaling::sharp: return "sharp";
+    case Scaling::fill: return "fill";
+    case Scaling::automatic: break;
+  }
+  return "auto";
+}
+
+std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& settings) {
+  std::vector<SettingsProblem> problems;
+  bool named[kActionCount] = {};
+  int number = 0;
+  for (const std::string_view raw : lines_of(text)) {
+    number += 1;
+    const Line l = split_line(raw);
+    if (!l.setting) {
+      if (!trim(raw).empty() && trim(raw)[0] != '#' && trim(raw)[0] != ';') {
+        problems.push_back({number, "not a `key = value` line"});
+      }
+      continue;
+    }
+    const Key* k = key_named(l.key);
+    const auto action = binding_named(l.key);
+    if (!k && !action) continue;  // kept for whoever wrote it
+    Settings tried = settings;
+    const std::string why = k ? k->read(l.value, tried) : read_binding(l.value, tried, *action, named);
+    if (why.empty()) {
+      settings = tried;
+      if (action) named[static_cast<int>(*action)] = true;
+    } else {
+      problems.push_back({number, std::string(l.key) + " = " + std::string(l.value) + ": " + why +
+                                      "; the default is used"});
+    }
+  }
+  settle_bindings(settings, named);
+  return problems;
+}
+
+std::string format_settings(std::string_view previous, const Settings& settings) {
+  std::string out;
+  if (trim(previous).empty()) out = kHeader;
+  bool written[std::size(kKeys)] = {};
+  bool bindings_written[kActionCount] = {};
+  for (const std::string_view raw : lines_of(previous)) {
+    const Line l = split_line(raw);
+    const Key* k = l.setting ? key_named(l.key) : nullptr;
+    const auto action = l.setting ? binding_named(l.key) : std::nullopt;
+    if (action) {
+      const std::string value = binding_value(settings, *action);
+      bindings_written[static_cast<int>(*action)] = true;
+      if (l.value == value) {
+        out.append(raw).append("\n");
+      } else {
+        out.append(l.key).append(" = ").append(value).append("\n");
+      }
+      continue;
+    }
+    if (!k) {
+      out.append(raw).append("\n");
+      continue;
+    }
+    const std::string value = k->write(settings);
+    written[k - kKeys] = true;
+    if (value.empty()) continue;
+    if (l.value == value) {
+      out.append(raw).append("\n");  // the player's own spelling of the same value
+    } else {
+      out.append(k->name).append(" = ").append(value).append("\n");
+    }
+  }
+  for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+    if (written[i]) continue;
+    const std::string value = kKeys[i].write(settings);
+    if (!value.empty()) out.append(kKeys[i].name).append(" = ").append(value).append("\n");
+  }
+  for (int i = 0; i < kActionCount; ++i) {
+    if (bindings_written[i]) continue;
+    out.append(kBindingPrefix).append(action_code(static_cast<Action>(i))).append(" = ");
+    out.append(binding_value(settings, static_cast<Action>(i))).append("\n");
+  }
+  return out;
+}
+
+void read_old_display_file(std::string_view text, Settings& settings) {
+  std::istringstream in{std::string(text)};
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string name;
+    words >> name;
+    if (name == "window") {
+      int w = 0, h = 0;
+      if (words >> w >> h && w >= kMinWindowW && h >= kMinWindowH && w <= kMaxWindowW && h <= kMaxWindowH) {
+        settings.window_w = w;
+        settings.window_h = h;
+      }
+    } else if (name == "scaling") {
+      std::string v;
+      words >> v;
+      key_named("scaling")->read(v, settings);  // an unknown name keeps the default
+    }
+  }
+}
+
+}  // namespace petrica

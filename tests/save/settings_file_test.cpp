@@ -1,0 +1,174 @@
+#include "save/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "save/settings_location.h"
+
+namespace petrica {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ReadCase {
+  const char* name;
+  const char* text;
+  std::function<void(Settings&)> want;     // applied to the defaults: what reading must give
+  std::vector<SettingsProblem> problems;   // what must be said
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadCase& c) { return out << c.name; }
+
+class SettingsRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(SettingsRead, TakesWhatItUnderstandsAndNamesTheRestByLine) {
+  const ReadCase& k = GetParam();
+  Settings got;
+  const auto problems = parse_settings(k.text, got);
+  Settings want;
+  if (k.want) k.want(want);
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(problems, k.problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsRead,
+    ::testing::Values(
+        ReadCase{"EmptyFileKeepsTheDefaults", "", nullptr, {}},
+        ReadCase{"EverySettingRead",
+                 "language = en\nmusic_volume = 3\neffects_volume=0\npause_on_focus_loss = off\n"
+                 "scaling = sharp\nwindow_size = 1280x960\nstartup_questions = remember\n"
+                 "input_device = controller\nfullscreen = yes\n",
+                 [](Settings& s) {
+                   s.language = Language::en;
+                   s.music_volume = 3;
+                   s.effects_volume = 0;
+                   s.pause_on_focus_loss = false;
+                   s.scaling = Scaling::sharp;
+                   s.window_w = 1280;
+                   s.window_h = 960;
+                   s.remember_startup_answers = true;
+                   s.input_device = 1;
+                   s.fullscreen = 1;
+                 },
+                 {}},
+        ReadCase{"CommentsBlankLinesAndUnknownKeysArePassedOver",
+                 "# mine\n\n; also mine\ncolour = blue\n  music_volume =  7  \r\n",
+                 [](Settings& s) { s.music_volume = 7; }, {}},
+        ReadCase{"BadValuesKeepTheDefaultAndAreNamedByLine",
+                 "music_volume = 11\nlanguage = fr\nscaling = huge\nwindow_size = 100x100\n"
+                 "pause_on_focus_loss = maybe\neffects_volume = 4\nmusic_volume = -1\n",
+                 [](Settings& s) { s.effects_volume = 4; },
+                 {{1, "music_volume = 11: a volume is a whole number from 0 to 10; the default is used"},
+                  {2, "language = fr: the language is ja or en; the default is used"},
+                  {3, "scaling = huge: the scaling is auto, sharp or fill; the default is used"},
+                  {4, "window_size = 100x100: the window size is WIDTHxHEIGHT, from 160x120 to 7680x4320; the "
+                      "default is used"},
+                  {5, "pause_on_focus_loss = maybe: the value is on or off; the default is used"},
+                  {7, "music_volume = -1: a volume is a whole number from 0 to 10; the default is used"}}},
+        ReadCase{"ALineWithoutEqualsIsNamed", "music_volume 5\nmusic_volume = 5\n",
+                 [](Settings& s) { s.music_volume = 5; }, {{1, "not a `key = value` line"}}},
+        ReadCase{"BindingsReadInAnyOrder", "key_fire = Z\nkey_jump = Space, J\n",
+                 [](Settings& s) {
+                   s.keys.keys[static_cast<int>(Action::fire)] = {"Z", ""};
+                   s.keys.keys[static_cast<int>(Action::jump)] = {"Space", "J"};
+                 },
+                 {}},
+        ReadCase{"AKeyBoundTwiceIsRefused", "key_jump = Space\nkey_fire = Space\nkey_up = W, I, K\nkey_down =\n",
+                 [](Settings& s) { s.keys.keys[static_cast<int>(Action::jump)] = {"Space", ""}; },
+                 {{2, "key_fire = Space: Space is already the key for jump; the default is used"},
+                  {3, "key_up = W, I, K: one or two key names, separated by a comma; the default is used"},
+                  {4, "key_down = : one or two key names, separated by a comma; the default is used"}}},
+        ReadCase{"NumbersWithTrailingTextAreRefused", "effects_volume = 5x\nwindow_size = 800x600x2\n", nullptr,
+                 {{1, "effects_volume = 5x: a volume is a whole number from 0 to 10; the default is used"},
+                  {2, "window_size = 800x600x2: the window size is WIDTHxHEIGHT, from 160x120 to 7680x4320; the "
+                      "default is used"}}}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(SettingsWrite, ANewFileHoldsEverySettingAndReadsBackTheSame) {
+  Settings s;
+  s.language = Language::en;
+  s.music_volume = 2;
+  s.scaling = Scaling::fill;
+  s.input_device = 0;
+  const std::string text = format_settings("", s);
+  EXPECT_EQ(text.rfind("# ", 0), 0u) << text;
+  Settings back;
+  EXPECT_TRUE(parse_settings(text, back).empty());
+  EXPECT_EQ(back, s);
+  EXPECT_EQ(text.find("fullscreen"), std::string::npos) << "an unanswered question is left out";
+}
+
+TEST(SettingsWrite, ThePlayersLinesStayWhereTheyWere) {
+  const std::string before =
+      "# my settings\n"
+      "colour = blue\n"
+      "music_volume=7\n"
+      "\n"
+      "language = ja\n"
+      "scaling = wide\n";
+  Settings s;
+  EXPECT_EQ(parse_settings(before, s).size(), 1u);
+  s.music_volume = 7;  // unchanged: the player's own spelling stays
+  s.language = Language::en;
+  const std::string after = format_settings(before, s);
+  EXPECT_EQ(after.substr(0, after.find("effects_volume")),
+            "# my settings\n"
+            "colour = blue\n"
+            "music_volume=7\n"
+            "\n"
+            "language = en\n"
+            "scaling = auto\n");
+  EXPECT_EQ(format_settings(after, s), after) << "writing again changes nothing";
+}
+
+TEST(SettingsWrite, TheOldDisplayFileIsTakenOver) {
+  Settings s;
+  read_old_display_file("# old\nwindow 800 600\nscaling sharp\n", s);
+  EXPECT_EQ(s.window_w, 800);
+  EXPECT_EQ(s.window_h, 600);
+  EXPECT_EQ(s.scaling, Scaling::sharp);
+  Settings kept;
+  read_old_display_file("window 99999 1\nscaling odd\n", kept);
+  EXPECT_EQ(kept, Settings{});
+}
+
+struct FolderCase {
+  const char* name;
+  bool variable, xdg, relative_xdg, home;
+  const char* want;  // under the root; "" for none
+};
+
+std::ostream& operator<<(std::ostream& out, const FolderCase& c) { return out << c.name; }
+
+class SettingsFolder : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(SettingsFolder, FollowsTheVariablesInOrder) {
+  const FolderCase& k = GetParam();
+  const fs::path root = "/players";
+  ConfigSearch s;
+  if (k.variable) s.config_dir_variable = root / "own";
+  if (k.xdg) s.xdg_config_home = root / "xdg";
+  if (k.relative_xdg) s.xdg_config_home = fs::path("xdg");
+  if (k.home) s.home = root / "home";
+  const auto got = choose_config_folder(s);
+  if (!*k.want) {
+    EXPECT_FALSE(got);
+  } else {
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, root / k.want);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsFolder,
+    ::testing::Values(FolderCase{"OwnFolderFirst", true, true, false, true, "own"},
+                      FolderCase{"XdgConfigHome", false, true, false, true, "xdg/petrica"},
+                      FolderCase{"ARelativeXdgIsPassedOver", false, false, true, true, "home/.config/petrica"},
+                      FolderCase{"HomeConfig", false, false, false, true, "home/.config/petrica"},
+                      FolderCase{"NoneAtAll", false, false, false, false, ""}),
+    [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace petrica
