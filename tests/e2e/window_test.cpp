@@ -251,6 +251,9 @@ wait $game
 // key would and says so in the trace.
 TEST(Window, LosingTheFocusToAnotherWindowPauses) {
   if (!have_xvfb() || !have("xdotool") || !have("openbox")) GTEST_SKIP() << "xvfb-run, xdotool or openbox missing";
+  // Two sanitized games side by side outrun the script's fixed waits; the
+  // pause itself is tested in every build by the Pause tests.
+  if (PETRICA_SANITIZED) GTEST_SKIP() << "two sanitized games are too slow for the script's waits";
   test::TempDir dir;
   test::make_game_dir(dir.path());
   std::ofstream(dir.path() / "focus.sh") << R"SH(#!/bin/bash
