@@ -8,6 +8,7 @@
 
 #include "platform/game_exit.h"
 #include "app/game_flow.h"
+#include "play_moments.h"
 #include "replay_file.h"
 #include "sim_platform.h"
 
@@ -51,11 +52,6 @@ CommandLine command_line_of(const RunRequest& r) {
     cl.stage = *r.stage;
   }
   return cl;
-}
-
-bool live_play(const Game& g) {
-  return std::strcmp(g.harness.loop, "play") == 0 && g.flow.play_state == 1 && g.flow.stage_cleared == 0 &&
-         g.flow.game_over_state == 0 && g.flow.paused == 0;
 }
 
 bool at_title(const Game& g) { return std::strcmp(g.harness.loop, "title") == 0; }

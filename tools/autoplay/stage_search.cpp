@@ -1,5 +1,7 @@
 #include "stage_search.h"
 
+#include "play_moments.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -197,10 +199,6 @@ std::vector<uint16_t> inputs_of(const std::vector<Record>& records, int record, 
     append_segment(out, (*it)->move, (*it)->frames, segment, paced);
   }
   return out;
-}
-
-bool lost_the_game(const Game& g) {
-  return g.flow.game_over_state != 0 || g.progress.hp[g.difficulty] <= 0;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/gates.h"
 #include "game_snapshot.h"
 #include "platform/game_exit.h"
+#include "play_moments.h"
 #include "replay_file.h"
 #include "sim_platform.h"
 
@@ -24,13 +25,6 @@ std::string where(const Player& p) {
                 p.x, p.y, p.speed_x, p.speed_y, p.airborne, p.trapped, p.slowed, p.returning, p.pipe_state);
   return text;
 }
-
-bool live_play(const Game& g) {
-  return std::strcmp(g.harness.loop, "play") == 0 && g.flow.play_state == 1 && g.flow.stage_cleared == 0 &&
-         g.flow.game_over_state == 0 && g.flow.paused == 0;
-}
-
-bool lost(const Game& g) { return g.flow.game_over_state != 0 || g.progress.hp[g.difficulty] <= 0; }
 
 // The save folder of one soak, empty, removed afterwards.
 class TempSave {
@@ -88,7 +82,7 @@ void soak_from(const Game& from, const std::filesystem::path& data_root, const S
     if (g.flow.stage_cleared != 0) {
       out.clears += 1;
       restart();
-    } else if (lost(g)) {
+    } else if (lost_the_game(g)) {
       out.losses += 1;
       restart();
     } else if (exit != StageExit::none) {
@@ -161,7 +155,7 @@ bool player_can_move(Game& g, const std::function<void(uint16_t)>& hold) {
       for (int f = 0; f < step.frames && !moved; ++f) {
         run_play_frame(g);
         moved = std::fabs(g.player.x - x0) > kStillPixels || std::fabs(g.player.y - y0) > kStillPixels ||
-                g.flow.stage_cleared != 0 || lost(g);
+                g.flow.stage_cleared != 0 || lost_the_game(g);
       }
     }
     here.restore(g);

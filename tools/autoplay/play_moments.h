@@ -1,0 +1,19 @@
+// The moments of a run the automatic player's tools ask about.
+#pragma once
+
+#include <cstring>
+
+#include "game/game.h"
+
+namespace petrica::autoplay {
+
+// A stage is being played: not the banner, the pause, the result or a game over.
+inline bool live_play(const Game& g) {
+  return std::strcmp(g.harness.loop, "play") == 0 && g.flow.play_state == 1 && g.flow.stage_cleared == 0 &&
+         g.flow.game_over_state == 0 && g.flow.paused == 0;
+}
+
+// The run is lost: a game over, or no hit point left.
+inline bool lost_the_game(const Game& g) { return g.flow.game_over_state != 0 || g.progress.hp[g.difficulty] <= 0; }
+
+}  // namespace petrica::autoplay
