@@ -111,7 +111,7 @@ std::vector<petrica::autoplay::MapStamp> stamps_for(const RunRequest& r) {
   const int last = r.stage ? *r.stage : kLastStage;
   for (int s = first; s <= last; ++s) {
     const std::string file = petrica::autoplay::map_file_of(r.difficulty, s);
-    out.push_back({file, petrica::autoplay::file_hash(r.data_root / file).value_or("missing")});
+    out.push_back({file, petrica::file_hash((r.data_root / file).string()).value_or("missing")});
   }
   return out;
 }

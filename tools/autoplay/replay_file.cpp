@@ -13,33 +13,9 @@
 
 namespace petrica::autoplay {
 
-std::string map_name_of(int difficulty, int stage) {
-  if (stage == 0) return "map000";
-  char name[48];
-  std::snprintf(name, sizeof name, "map%d%d%d", difficulty + 1, (stage - 1) / 5 + 1, (stage - 1) % 5 + 1);
-  return name;
-}
-
-std::string map_file_of(int difficulty, int stage) { return "Data/map/" + map_name_of(difficulty, stage) + ".fmf"; }
-
-std::optional<std::string> file_hash(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  uint64_t h = 14695981039346656037ull;
-  for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
-    h ^= static_cast<uint8_t>(*it);
-    h *= 1099511628211ull;
-  }
-  char text[20];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-  return text;
-}
-
 std::string script_text(const std::vector<std::string>& header, const std::vector<MapStamp>& maps,
                         const std::vector<uint16_t>& frames) {
-  std::string out;
-  for (const std::string& line : header) out += "# " + line + "\n";
-  for (const MapStamp& m : maps) out += "# map " + m.map_file + " " + m.hash + "\n";
+  std::string out = script_header_text(header, maps);
   int previous = -1;
   for (size_t f = 0; f < frames.size(); ++f) {
     if (static_cast<int>(frames[f]) == previous) continue;
@@ -52,21 +28,6 @@ std::string script_text(const std::vector<std::string>& header, const std::vecto
       }
     }
     out += format_input_line(static_cast<int>(f), held) + "\n";
-  }
-  return out;
-}
-
-std::vector<MapStamp> stamps_of(const std::string& text) {
-  std::vector<MapStamp> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string hash_sign, map_word;
-    MapStamp m;
-    if (words >> hash_sign >> map_word >> m.map_file >> m.hash && hash_sign == "#" && map_word == "map") {
-      out.push_back(m);
-    }
   }
   return out;
 }

@@ -8,28 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "stage/script_header.h"
+
 namespace petrica::autoplay {
 
-// The FMF file of a stage, relative to the data root ("Data/map/map223.fmf");
-// stage 0 is the test stage.
-std::string map_file_of(int difficulty, int stage);
-// "map223", or "map000" for the test stage.
-std::string map_name_of(int difficulty, int stage);
-// FNV-1a, 64 bits, of a file's bytes, as 16 hex digits; nothing when unreadable.
-std::optional<std::string> file_hash(const std::filesystem::path& file);
-
-struct MapStamp {
-  std::string map_file;
-  std::string hash;
-  bool operator==(const MapStamp&) const = default;
-};
+// The maps, their hashes and the header lines are the game's own
+// (stage/script_header.h); the game reads them back when it plays a script.
+using petrica::file_hash;
+using petrica::map_file_of;
+using petrica::map_name_of;
+using petrica::MapStamp;
+using petrica::stamps_of;
 
 // The script's text: header comment lines, then one line each time the held
 // keys change, in the game's own format.
 std::string script_text(const std::vector<std::string>& header, const std::vector<MapStamp>& maps,
                         const std::vector<uint16_t>& frames);
-// The map stamps named in a script's header.
-std::vector<MapStamp> stamps_of(const std::string& text);
 
 // The most counted frames a script of ours may run: far past the whole game
 // at the slowest pace, and small enough to hold one entry a frame.

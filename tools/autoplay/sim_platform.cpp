@@ -1,8 +1,5 @@
 #include "sim_platform.h"
 
-#include "platform/small_files.h"
-#include <iterator>
-
 #include "platform/scan_codes.h"
 
 namespace petrica::autoplay {
@@ -14,7 +11,7 @@ int scan_code_of_bit(int bit) {
 }
 
 void SimPlatform::present() {
-  presents += 1;
+  SilentPlatform::present();
   if (count_inputs) set_input_frame(input_frame() + 1);
   if (on_present) on_present();
 }
@@ -35,10 +32,6 @@ bool SimPlatform::device_key_down(int scan_code) {
     if ((keys & (1 << bit)) != 0 && scan_code_of_bit(bit) == scan_code) return true;
   }
   return false;
-}
-
-std::optional<std::vector<uint8_t>> SimPlatform::read_file(std::string_view path, std::string* error) {
-  return read_small_file((data_root_ / local_path(path)).string(), kMaxDataFileBytes, error);
 }
 
 }  // namespace petrica::autoplay
