@@ -11,6 +11,7 @@
 #include "game/pickups.h"
 #include "game/switch_blocks.h"
 #include "game/terrain_collision.h"
+#include "render/attack_view.h"
 #include "render/background.h"
 #include "render/hud.h"
 #include "render/terrain.h"
@@ -61,6 +62,7 @@ void draw_scene_frame(Game& game, bool fading_out) {
   if (fading_out && boss_stage) update_bosses(game);
   draw_goal_flag(game, true);
   draw_terrain_extra(game);
+  draw_ghost(game);
   draw_player_figure(game);
   update_pickups(game);
   draw_terrain(game);

@@ -4,6 +4,7 @@
 
 #include "app/run_harness.h"
 #include "app/settings_store.h"
+#include "app/time_attack.h"
 #include "game/game.h"
 
 namespace petrica {
@@ -46,6 +47,7 @@ void begin_frame(Game& game) {
 void end_frame(Game& game) {
   harness_before_present(game);
   game.platform.present();
+  record_attack_frame(game);
   harness_after_present(game);
   const int wait = frame_wait_ms(game.clock, game.platform.ticks_ms());
   if (wait > 0) game.platform.sleep_ms(wait);

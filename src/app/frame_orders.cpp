@@ -17,6 +17,8 @@
 #include "game/player_status.h"
 #include "rules/contact_boxes.h"
 #include "game/terrain_collision.h"
+#include "app/time_attack.h"
+#include "render/attack_view.h"
 #include "render/background.h"
 #include "render/hud.h"
 #include "render/terrain.h"
@@ -123,6 +125,10 @@ StageExit run_play_frame(Game& game) {
   check_goal(game);
   if (game.bosses.boss_stage == 1) update_bosses(game);
   draw_terrain_extra(game);
+  if (game.attack.active == 1) {
+    step_ghost(game);
+    draw_ghost(game);
+  }
   update_player(game);
   update_pickups(game);
   draw_terrain(game);

@@ -1,7 +1,9 @@
 #include "app/game_flow.h"
 
 #include "app/stage_records.h"
+#include "app/time_attack.h"
 #include "frontend/settings_screen.h"
+#include "frontend/menu.h"
 
 #include "app/run_harness.h"
 #include "app/frame_clock.h"
@@ -73,10 +75,15 @@ void run_title_demo_frames(Game& game) {
   }
 }
 
-// What follows a cleared stage.
+// What follows a cleared stage. A time attack goes back to the title's
+// stage select, neither saving nor rolling the credits.
 Scene finish_stage(Game& game) {
   Progress& pr = game.progress;
   const int d = game.difficulty;
+  if (game.attack.active == 1) {
+    read_save(game);
+    return Scene::title;
+  }
   if (pr.play_stage[d] >= kLastStage) {
     run_credits(game);
     game.menu.menu_cursor = 0;
@@ -109,6 +116,12 @@ Scene run_title(Game& game) {
   stop_all_music(game);
   game.menu.menu_cursor = 0;
   game.menu.menu_page = 0;
+  if (game.attack.back_to_select == 1) {
+    // After a time attack, the stage select on its stage, ready to try again.
+    game.attack.back_to_select = 0;
+    game.menu.menu_page = kPageStageSelect;
+    game.menu.menu_cursor = game.attack.stage - 1;
+  }
   play_music(game, Sound::title);
   if (game.options.se_on == 1) stop_sound(game, Sound::wind);
   game.flow.title_demo = 1;
@@ -127,8 +140,7 @@ Scene run_title(Game& game) {
   return Scene::stage;
 }
 
-Scene run_stage(Game& game) {
-  if (game.platform.key_down(key::kEscape) || window_closing(game)) quit_game();
+void start_stage(Game& game) {
   reset_before_load(game);
   if (game.options.se_on == 1) stop_sound(game, Sound::wind);
   load_stage(game, game.progress.play_stage[game.difficulty]);
@@ -138,6 +150,12 @@ Scene run_stage(Game& game) {
   if (world >= 0 && world < 4) play_music(game, kWorldMusic[world]);
   fade_in(game);
   game.harness.loop = "play";
+}
+
+namespace {
+
+// The play frames of a started stage, up to one of the exits.
+Scene play_stage(Game& game) {
   for (;;) {
     if (escape_quits(game) || window_closing(game)) {
       // Exit A: the fade ends the program if Esc is still held.
@@ -164,6 +182,22 @@ Scene run_stage(Game& game) {
         return Scene::title;
     }
   }
+}
+
+// The ghost's game lives as long as its stage; the time attack ends with it.
+struct TimeAttackScope {
+  Game& game;
+  std::unique_ptr<GhostRun> ghost;
+  ~TimeAttackScope() { end_time_attack(game); }
+};
+
+}  // namespace
+
+Scene run_stage(Game& game) {
+  if (game.platform.key_down(key::kEscape) || window_closing(game)) quit_game();
+  TimeAttackScope attack{game, begin_time_attack(game)};
+  start_stage(game);
+  return play_stage(game);
 }
 
 void run_game(Game& game) {

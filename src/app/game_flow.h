@@ -17,6 +17,10 @@ enum class Scene { title, stage };
 
 // The title screen: demo passes behind the menus until a stage is chosen.
 Scene run_title(Game& game);
+// A stage start up to its first play frame: the reset before and after the
+// map is loaded, the map, the world's music and the fade-in. The ghost of a
+// time attack starts its stage the same way.
+void start_stage(Game& game);
 // A stage start and its play frames, up to one of the exits.
 Scene run_stage(Game& game);
 

@@ -18,6 +18,7 @@
 #include "platform/small_files.h"
 #include "platform/input_script.h"
 #include "platform/sdl/sdl_platform.h"
+#include "save/ghost_file.h"
 #include "save/save_file.h"
 #include "save/save_location.h"
 #include "save/settings_location.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
   if (language) game->settings.language = *language;
   game->save_path = save.save_file.string();
   game->records_path = (save.folder / petrica::kRecordsFileName).string();
+  game->ghosts_folder = (save.folder / petrica::kGhostsFolderName).string();
   game->harness.frame_limit = cl.frames ? *cl.frames : -1;
   game->harness.screenshots = cl.screenshots;
   game->harness.trace = std::move(trace);

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/gates.h"
 #include "platform/small_files.h"
+#include "render/attack_view.h"
 #include "render/text.h"
 
 namespace petrica {
@@ -17,15 +18,15 @@ constexpr int kLastRecordedStage = 20;
 constexpr int kClearLineY = 284;        // px below the top of the result picture: under its ribbon
 constexpr Color kClearLineColour{255, 255, 255};
 
-void write_records(Game& game) {
+}  // namespace
+
+void keep_records(Game& game) {
   if (game.records_path.empty()) return;
   std::string why;
   if (!write_small_file(game.records_path, format_records(game.records), &why)) {
     std::fprintf(stderr, "petrica: cannot keep the records in %s: %s\n", game.records_path.c_str(), why.c_str());
   }
 }
-
-}  // namespace
 
 void load_records(Game& game) {
   game.records = Records{};
@@ -67,13 +68,19 @@ void count_stage_run(Game& game) {
   const int stage = game.progress.play_stage[d];
   if (game.flow.stage_cleared == 0 || r.recorded == 1 || game.flow.title_demo == 1) return;
   r.recorded = 1;
+  // A time attack is a contest of its own: it keeps its records when its run is done.
+  if (game.attack.active == 1) return;
   if (stage < kFirstRecordedStage || stage > kLastRecordedStage) return;
   add_clear(game.records, d, stage, r.frames, r.stars_found, r.hearts_lost);
-  write_records(game);
+  keep_records(game);
 }
 
 void draw_clear_line(Game& game, int picture_y) {
   const StageRun& r = game.run;
+  if (game.attack.active == 1) {
+    draw_attack_result_line(game, picture_y + kClearLineY);
+    return;
+  }
   const std::string line =
       game.settings.language == Language::en
           ? "Time " + clock_text(r.frames) + "   Stars " + std::to_string(r.stars_found) + "   Hearts lost " +

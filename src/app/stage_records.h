@@ -8,6 +8,8 @@ namespace petrica {
 
 struct Game;
 
+// Writes records.txt; a failure is said in one line and the game goes on.
+void keep_records(Game& game);
 // Reads records.txt; a damaged file is said in one line and left out.
 void load_records(Game& game);
 // A stage starts: its numbers from zero.

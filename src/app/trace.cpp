@@ -123,6 +123,13 @@ void write_trace_line(const Game& game, std::FILE* out) {
       .field("language", language_code(game.settings.language))
       .field("music_volume", game.settings.music_volume)
       .field("effects_volume", game.settings.effects_volume);
+  const TimeAttack& a = game.attack;
+  j.field("time_attack", a.active)
+      .field("attack_frames", a.active == 1 ? game.run.frames : 0)
+      .field("ghost_running", a.ghost_running)
+      .field("ghost_shown", a.ghost_shown)
+      .field("ghost_x", a.ghost_x)
+      .field("ghost_y", a.ghost_y);
   trace_pickups(j, game);
   trace_switches(j, game);
   trace_lifts(j, game);

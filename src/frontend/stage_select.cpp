@@ -6,6 +6,9 @@
 #include "game/sounds.h"
 #include "frontend/menu.h"
 #include "game/player_input.h"
+#include "game/ghost_shelf.h"
+#include "platform/scan_codes.h"
+#include "render/attack_view.h"
 #include "render/text.h"
 #include "stage/stage_table.h"
 
@@ -68,6 +71,56 @@ std::string select_hint(Game& game) {
   return "十字ボタンでステージ選択、" + button + "で戻る";
 }
 
+constexpr int kAttackLineY = 392;  // px, under the list
+constexpr int kAttackKey = 60;     // F2, in the game's scan codes
+constexpr int kAttackButton = 4;   // the controller's Y (north) button
+constexpr Color kAttackHint{200, 200, 200};
+constexpr Color kAttackNote{255, 160, 64};
+
+// How the time attack is started, naming the key or the button.
+std::string attack_key_hint(Game& game) {
+  if (game.input_mode == InputMode::keyboard) return std::string(localized(game, "F2キーでタイムアタック"));
+  const std::string button = game.platform.pad_button_name(kAttackButton);
+  if (button.empty()) return std::string(localized(game, "ボタン4でタイムアタック"));
+  return button + std::string(localized(game, "でタイムアタック"));
+}
+
+// Under the list, for the stage under the cursor: how to race it, its best
+// time attack (the time of its ghost), and why its ghost cannot race when
+// it cannot. The ghost is looked at once each time the cursor comes to a stage.
+void draw_attack_line(Game& game, int stage, int reached) {
+  const int font = f18(game);
+  if (stage >= reached) {
+    draw_centred(game, "クリアしたステージはタイムアタックで遊べます", kAttackLineY, font, kAttackHint);
+    return;
+  }
+  TimeAttack& a = game.attack;
+  if (a.looked_difficulty != game.difficulty || a.looked_stage != stage) {
+    a.looked_difficulty = game.difficulty;
+    a.looked_stage = stage;
+    a.looked_state = look_for_ghost(game, game.difficulty, stage).state;
+  }
+  const bool en = game.settings.language == Language::en;
+  std::string line = attack_key_hint(game);
+  const StageRecord* r = game.records.find(game.difficulty, stage);
+  if (r && r->best_attack_frames >= 0) {
+    line += (en ? "   " : "　") + std::string(localized(game, "ベスト")) + " " + clock_text(r->best_attack_frames);
+  }
+  const std::string note = ghost_note(game, static_cast<int>(a.looked_state));
+  if (!note.empty()) line += (en ? "   " : "　") + note;
+  draw_centred(game, line, kAttackLineY, font, note.empty() ? kRecordColour : kAttackNote);
+}
+
+// A fresh press of the time attack key or button, from either device.
+bool attack_pressed(Game& game) {
+  Platform& p = game.platform;
+  const int bits = p.joypad_count() > 0 ? p.joypad_bits() : 0;
+  const bool down = p.key_down(kAttackKey) || (bits & pad::button(kAttackButton)) != 0;
+  const bool fresh = down && game.menu.attack_held == 0;
+  game.menu.attack_held = down ? 1 : 0;
+  return fresh;
+}
+
 // Draws the list; while the locked note shows, its timer runs down here.
 void draw_list_and_run_lock_timer(Game& game) {
   Menu& m = game.menu;
@@ -102,6 +155,7 @@ void draw_list_and_run_lock_timer(Game& game) {
     draw_centred(game, stage_names()[first + row], kRowYs[row], f18(game), row == highlighted ? kCyan : kWhite);
   }
   for (int row = 0; row < 5; ++row) draw_row_progress(game, first + row + 1, reached, kRowYs[row]);
+  draw_attack_line(game, c + 1, reached);
   if (m.menu_page == kPageStageSelect) m.stage_cursor = m.menu_cursor;
 }
 
@@ -123,6 +177,15 @@ void stage_select_input(Game& game, int page) {
   Menu& m = game.menu;
   const int reached = game.progress.reached_stage[game.difficulty];
   const bool confirm = menu_input_step(game);
+  // A cleared stage starts as a time attack, saving nothing.
+  if (attack_pressed(game) && page == kPageStageSelect && m.menu_cursor + 1 < reached) {
+    game.attack.requested = 1;
+    game.flow.replay_mode = 1;
+    m.stage_cursor = m.menu_cursor;
+    m.menu_page = kPageStageChosen;
+    play_se(game, Sound::select2);
+    return;
+  }
   if (confirm) {
     if (page == kPageStageSelect) {
       if (m.menu_cursor >= reached) {

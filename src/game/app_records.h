@@ -21,6 +21,7 @@ struct ScreenshotRequest {
 };
 
 struct CommandLine {
+  std::string replay_file;  // --replay: watch this script
   std::optional<int> input_mode;  // 0 keyboard, 1 controller
   std::optional<bool> fullscreen;
   std::optional<int> difficulty;  // 0..2
@@ -113,6 +114,55 @@ struct StageRun {
   int recorded = 0;     // 1 once this clear is in the records
 };
 
+// --- a time attack and its ghost (app/time_attack.h) ---
+
+struct GhostRun;  // the ghost's own game, owned by the stage it races in (app/ghost_run.h)
+
+// Whether a stage's ghost can race.
+enum class GhostState : int {
+  none = 0,     // no ghost kept yet
+  ready = 1,
+  damaged = 2,  // the file does not read as a ghost of its stage
+  stale = 3,    // made on a map that has changed since
+};
+
+struct TimeAttack {
+  int requested = 0;       // the stage select chose one: the next stage start is a time attack
+  int active = 0;          // 1 while a stage is played as a time attack
+  int back_to_select = 0;  // the title after one opens on the stage select, on its stage
+  int stage = 0;           // the stage of the time attack
+  int best_frames = -1;    // the time of the ghost it races; -1 none
+  int new_best = 0;        // 1 once this run is kept as the ghost
+  int recording = 0;       // 1 while this run's inputs are kept (from the first fade-in frame to the clear)
+  std::vector<HeldInputs> inputs;  // one a presented frame
+  int focus_paused_seen = 0;       // the focus pause of the last frame kept
+  GhostState ghost_state = GhostState::none;  // of the ghost it races (or meant to)
+  std::string ghost_problem;                  // why that ghost is not used
+  // The ghost as the picture shows it: its game's player after its last step.
+  GhostRun* ghost = nullptr;
+  int ghost_shown = 0;
+  int ghost_running = 0;  // still stepping; a ghost that cleared stands at its goal
+  float ghost_x = 0;
+  float ghost_y = 0;
+  int ghost_frame = 0;   // the walk picture
+  int ghost_facing = 0;  // 0 right, 1 left
+  int ghost_row = 0;     // the row of the player's sheet: plain, fire or suit
+  // The stage select's look at the ghost of the stage under its cursor.
+  int looked_difficulty = -1;
+  int looked_stage = -1;
+  GhostState looked_state = GhostState::none;
+};
+
+// --- watching a script (app/replay_view.h) ---
+
+struct ReplayView {
+  int on = 0;            // 1 while a script given with --replay plays
+  int speed = 1;         // presented frames in the time of one: 1, 2 or 4
+  int paused = 0;
+  int keys_held = 1;     // the viewer's keys of the previous frame; nothing counts until let go once
+  int played_stage = 0;  // a stage was started: the title that follows ends the replay
+};
+
 // --- the settings screen (frontend/settings_screen.h) ---
 
 struct SettingsScreen {
@@ -162,6 +212,7 @@ struct Menu {
   int back_held = 0;
   int stage_cursor = 0;
   int stage_lock_timer = 0;
+  int attack_held = 0;  // the time attack key or button of the previous frame
 };
 
 }  // namespace petrica

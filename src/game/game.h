@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "assets/asset_catalogue.h"
 #include "game/app_records.h"
@@ -41,6 +44,9 @@ struct Game {
   RunHarness harness;
   std::string save_path = "save.dat";  // main() puts it in the player's save folder
   std::string records_path;            // records.txt beside the save; empty: kept in memory only
+  std::string ghosts_folder;           // the time attacks' ghosts beside the save; empty: none are kept
+  // A save held here instead of save.dat: a watched replay never writes the player's save.
+  std::optional<std::vector<uint8_t>> memory_save;
 
   InputMode input_mode = InputMode::keyboard;
   int pad_bits = 0;
@@ -57,6 +63,8 @@ struct Game {
   Overlays overlays;
   StageRun run;
   Records records;
+  TimeAttack attack;
+  ReplayView replay_view;
   Credits credits;
   Menu menu;
   SettingsScreen settings_screen;
@@ -105,6 +113,8 @@ void for_each_game_record(F&& f) {
   f("harness", &Game::harness, own);
   f("save_path", &Game::save_path, fixed);
   f("records_path", &Game::records_path, fixed);
+  f("ghosts_folder", &Game::ghosts_folder, fixed);
+  f("memory_save", &Game::memory_save, fixed);
   f("input_mode", &Game::input_mode, fixed);
   f("pad_bits", &Game::pad_bits, moving);
   f("clock", &Game::clock, moving);
@@ -119,6 +129,8 @@ void for_each_game_record(F&& f) {
   f("overlays", &Game::overlays, moving);
   f("run", &Game::run, moving);
   f("records", &Game::records, fixed);
+  f("attack", &Game::attack, own);
+  f("replay_view", &Game::replay_view, own);
   f("credits", &Game::credits, fixed);
   f("menu", &Game::menu, fixed);
   f("settings_screen", &Game::settings_screen, fixed);

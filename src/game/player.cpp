@@ -194,7 +194,7 @@ void finish_player_frame_in_play(Game& game) {
   animate_walk(p);
   if (game.progress.hp[game.difficulty] <= 0 && game.flow.game_over_state == 0) game.flow.game_over_state = 1;
   step_immunity(game);
-  draw_row(game, p.suit_power == 1 ? Row::suit : p.fire_power == 1 ? Row::fire : Row::plain);
+  draw_row(game, static_cast<Row>(figure_row(p)));
   count_trap_escape(game);
   steer_return_flight(game);
   draw_overlays(game);
@@ -236,6 +236,10 @@ void finish_player_frame_in_demo(Game& game) {
 }
 
 }  // namespace
+
+int figure_row(const Player& p) {
+  return static_cast<int>(p.suit_power == 1 ? Row::suit : p.fire_power == 1 ? Row::fire : Row::plain);
+}
 
 void start_player_frame(Game& game) {
   if (game.flow.title_demo == 1) {

@@ -115,6 +115,10 @@ void start_player_frame(Game& game);
 void finish_player_frame(Game& game);
 
 
+// The row of the player's sheet (my_chara.png) its figure is drawn from in
+// play: the suit's, the fire power's or the plain one.
+int figure_row(const Player& p);
+
 // The plain hit: one hit point, immunity for `frames`, the hit sound.
 void hurt_player(Game& game, int frames);
 // An enemy's or boss's hit: taken by the barrier if there is one.

@@ -11,9 +11,21 @@
 
 namespace petrica {
 
-void read_save(Game& game) { read_save(game.save_path, game.progress, game.options); }
+void read_save(Game& game) {
+  if (game.memory_save) {
+    read_save_bytes(*game.memory_save, "", game.progress, game.options);
+    return;
+  }
+  read_save(game.save_path, game.progress, game.options);
+}
 
-void write_save(Game& game) { write_save(game.save_path, game.progress, game.options); }
+void write_save(Game& game) {
+  if (game.memory_save) {
+    *game.memory_save = save_bytes(game.progress, game.options);
+    return;
+  }
+  write_save(game.save_path, game.progress, game.options);
+}
 
 void save_io(Game& game, int mode) {
   if (mode == 0) read_save(game);

@@ -9,6 +9,8 @@ namespace petrica {
 
 struct Game;
 
+// A game whose save is held in memory (a watched replay) reads and writes
+// that instead and never touches save.dat.
 void read_save(Game& game);
 void write_save(Game& game);
 // mode 0 reads, 1 writes, anything else does nothing.

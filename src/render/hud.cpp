@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "render/attack_view.h"
 #include "render/text.h"
 
 namespace petrica {
@@ -85,6 +86,7 @@ void draw_play_hud_and_step_boss_bars(Game& game) {
   }
   draw_localized(game, 336, 18, "体力:", kWhite, f28);
   draw_and_step_boss_bars(game);
+  draw_attack_hud(game);
 }
 
 }  // namespace petrica

@@ -135,6 +135,20 @@ constexpr TextEntry kTexts[] = {
     {"action.confirm", "決定", "Confirm"},
     {"action.jump_confirm", "ジャンプ・決定", "Jump, confirm"},
     {"action.fire_back", "ファイア・もどる", "Fire, back"},
+    // Time attacks and their ghosts.
+    {"attack.key", "F2キーでタイムアタック", "F2: time attack"},
+    {"attack.pad", "ボタン4でタイムアタック", "Button 4: time attack"},
+    {"attack.after_button", "でタイムアタック", ": time attack"},
+    {"attack.cleared_only", "クリアしたステージはタイムアタックで遊べます", "Cleared stages can be raced in a time attack"},
+    {"attack.time", "タイム", "Time"},
+    {"attack.best", "ベスト", "Best"},
+    {"attack.new_best", "新記録！", "New record!"},
+    {"attack.ghost_damaged", "ゴーストが壊れているので使いません", "The ghost is damaged and is not used"},
+    {"attack.ghost_stale", "ステージが変わったのでゴーストは使いません", "The stage has changed, so its ghost is not used"},
+    // Watching a replay (--replay).
+    {"replay.watching", "リプレイ", "Replay"},
+    {"replay.keys", "キーで一時停止、1・2・4キーで速さ", ": pause   1, 2, 4: speed"},
+    {"replay.paused", "一時停止中", "Paused"},
 };
 
 }  // namespace

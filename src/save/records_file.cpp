@@ -50,6 +50,8 @@ std::string read_stage_line(const std::vector<std::string_view>& words, StageRec
     if (name == "best_frames") field = &r.best_frames, low = -1;
     if (name == "most_stars") field = &r.most_stars;
     if (name == "fewest_hearts_lost") field = &r.fewest_hearts_lost, low = -1;
+    if (name == "attack_clears") field = &r.attack_clears;
+    if (name == "best_attack_frames") field = &r.best_attack_frames, low = -1;
     if (!field) {
       r.other.emplace_back(name, value);
       continue;
@@ -122,6 +124,11 @@ std::string format_records(const Records& records) {
            " clears=" + std::to_string(r->clears) + " best_frames=" + std::to_string(r->best_frames) +
            " most_stars=" + std::to_string(r->most_stars) +
            " fewest_hearts_lost=" + std::to_string(r->fewest_hearts_lost);
+    // Only a stage played as a time attack says so: other lines stay as they were.
+    if (r->attack_clears > 0 || r->best_attack_frames >= 0) {
+      out += " attack_clears=" + std::to_string(r->attack_clears) +
+             " best_attack_frames=" + std::to_string(r->best_attack_frames);
+    }
     for (const auto& [name, value] : r->other) out += " " + name + "=" + value;
     out += "\n";
   }
@@ -134,6 +141,12 @@ void add_clear(Records& records, int difficulty, int number, int frames, int sta
   if (r.best_frames < 0 || frames < r.best_frames) r.best_frames = frames;
   r.most_stars = std::max(r.most_stars, stars_found);
   if (r.fewest_hearts_lost < 0 || hearts_lost < r.fewest_hearts_lost) r.fewest_hearts_lost = hearts_lost;
+}
+
+void add_attack_clear(Records& records, int difficulty, int number, int frames, bool kept) {
+  StageRecord& r = records.at(difficulty, number);
+  r.attack_clears += 1;
+  if (kept) r.best_attack_frames = frames;
 }
 
 std::string clock_text(int frames) {

@@ -3,7 +3,10 @@
 //
 //   stage difficulty=0 number=1 clears=2 best_frames=3456 most_stars=3 fewest_hearts_lost=0
 //
-// Times are frames of live play (60 a second). A field this version does not
+// Times are frames of live play (60 a second). A stage played as a time
+// attack adds `attack_clears=1 best_attack_frames=1046`: time attacks start
+// with a fresh game's hearts and powers, so they are a contest of their own,
+// and their best time is the time of the ghost kept for the stage. A field this version does not
 // know is kept as it was, so later versions can add their own (a ghost for
 // time attack, say) without older ones losing them. save.dat is untouched.
 #pragma once
@@ -26,6 +29,8 @@ struct StageRecord {
   int best_frames = -1;         // the fastest clear; -1 before the first
   int most_stars = 0;           // stars found in one clear, the most
   int fewest_hearts_lost = -1;  // hearts lost in one clear, the fewest; -1 before the first
+  int attack_clears = 0;        // time attacks finished
+  int best_attack_frames = -1;  // the time of the run kept as the ghost; -1 none
   std::vector<std::pair<std::string, std::string>> other;  // fields of later versions, as read
   bool operator==(const StageRecord&) const = default;
 };
@@ -44,6 +49,10 @@ std::string format_records(const Records& records);
 
 // One clear of a stage, taken into its record.
 void add_clear(Records& records, int difficulty, int number, int frames, int stars_found, int hearts_lost);
+
+// A time attack finished in `frames`; `kept` when its run became the
+// stage's ghost, whose time is then the best.
+void add_attack_clear(Records& records, int difficulty, int number, int frames, bool kept);
 
 // "1:23.45": minutes, seconds and hundredths of a time in frames.
 std::string clock_text(int frames);

@@ -94,6 +94,15 @@ std::string save_aside_stamp() {
   return stamp;
 }
 
+std::vector<uint8_t> fresh_save_bytes() { return default_bytes(); }
+
+Progress fresh_progress() {
+  Progress progress;
+  Options options;
+  read_save_bytes(default_bytes(), "", progress, options);
+  return progress;
+}
+
 std::vector<uint8_t> save_bytes(const Progress& progress, const Options& options) {
   std::vector<uint8_t> b(kMagic, kMagic + 8);
   b.push_back(kSaveVersion & 0xFF);
@@ -114,7 +123,11 @@ void read_save(const std::string& path, Progress& progress, Options& options) {
     file = read_small_file(path, kMaxSaveBytes, &why);
   }
   if (!file) save_failed(path, why);
-  const std::vector<uint8_t>& bytes = *file;
+  read_save_bytes(*file, path, progress, options);
+}
+
+void read_save_bytes(const std::vector<uint8_t>& bytes, const std::string& path, Progress& progress,
+                     Options& options) {
   const size_t got = std::min<size_t>(bytes.size(), kSaveSize);
   if (got < kHeaderSize || std::memcmp(bytes.data(), kMagic, 8) != 0) {
     save_damaged(path, "is not a save of this game");

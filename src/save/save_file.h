@@ -42,6 +42,14 @@ class DamagedSave : public GameExit {
 // game's own line, then says what to do.
 void read_save(const std::string& path, Progress& progress, Options& options);
 
+// The same from a save's bytes; `path` names it in a message.
+void read_save_bytes(const std::vector<uint8_t>& bytes, const std::string& path, Progress& progress,
+                     Options& options);
+// The bytes of a fresh save, and the progress it holds (every difficulty at
+// its first stage with a fresh game's hearts and no stars).
+std::vector<uint8_t> fresh_save_bytes();
+Progress fresh_progress();
+
 // Renames a damaged save to save.dat.bad-YYYYMMDD-HHMMSS beside it (`stamp`
 // is the local time as YYYYMMDD-HHMMSS), never over another file: -2, -3 ...
 // follow a name already taken. The new path, or nothing with `error` saying why.

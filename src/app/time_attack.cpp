@@ -1,0 +1,162 @@
+#include "app/time_attack.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/run_harness.h"
+#include "app/stage_records.h"
+#include "game/game.h"
+#include "game/ghost_shelf.h"
+#include "game/save_game.h"
+#include "platform/game_exit.h"
+#include "platform/scan_codes.h"
+#include "save/save_file.h"
+
+namespace petrica {
+namespace {
+
+void show_ghost(TimeAttack& a, const Game& ghost) {
+  const Player& p = ghost.player;
+  a.ghost_shown = 1;
+  a.ghost_x = p.x;
+  a.ghost_y = p.y;
+  a.ghost_frame = p.anim_frame;
+  a.ghost_facing = p.facing;
+  a.ghost_row = figure_row(p);
+}
+
+// The inputs that played this frame, as a script must hold them to play it
+// again: Esc never (one that did not end the game was the settings
+// screen's), nothing while the settings screen has the input, and the pause
+// press that stands for a pause the window's losing the focus made.
+HeldInputs attack_inputs(Game& game) {
+  TimeAttack& a = game.attack;
+  HeldInputs held;
+  if (game.settings_screen.open == 0) held = held_inputs(game);
+  std::erase(held.keys, key::kEscape);
+  const bool focus_pause = game.overlays.focus_paused == 1 && a.focus_paused_seen == 0;
+  a.focus_paused_seen = game.overlays.focus_paused;
+  if (focus_pause) {
+    if (game.input_mode == InputMode::keyboard) {
+      held.keys.push_back(key::kTab);
+    } else {
+      held.pad_bits |= pad::button(8);
+    }
+  }
+  return held;
+}
+
+// The clear: the time taken into the records, and this run kept as the
+// ghost when it is the faster, once it is played again to the same clear.
+void finish_attack_run(Game& game) {
+  TimeAttack& a = game.attack;
+  const int d = game.difficulty;
+  const int frames = game.run.frames;
+  bool kept = false;
+  if ((a.best_frames < 0 || frames < a.best_frames) && !game.ghosts_folder.empty()) {
+    std::string why;
+    const auto stamp = stamp_of_map(game, d, a.stage);
+    const std::string text =
+        stamp ? format_ghost(GhostFacts{d, a.stage, frames, game.input_mode == InputMode::controller, *stamp},
+                             a.inputs)
+              : std::string();
+    auto ghost = parse_ghost(text, d, a.stage, &why);
+    if (!ghost || frames_to_clear(game, std::move(*ghost)) != frames) {
+      std::fprintf(stderr, "petrica: this time attack does not play back the same way; its ghost is not kept\n");
+    } else if (!shelve_ghost(game, d, a.stage, text, &why)) {
+      std::fprintf(stderr, "petrica: cannot keep the ghost in %s: %s\n", game.ghosts_folder.c_str(), why.c_str());
+    } else {
+      kept = true;
+    }
+  }
+  add_attack_clear(game.records, d, a.stage, frames, kept);
+  keep_records(game);
+  a.new_best = kept ? 1 : 0;
+  a.inputs.clear();
+  a.inputs.shrink_to_fit();
+}
+
+}  // namespace
+
+std::unique_ptr<GhostRun> begin_time_attack(Game& game) {
+  TimeAttack& a = game.attack;
+  if (a.requested != 1) return nullptr;
+  const int d = game.difficulty;
+  a.requested = 0;
+  a.active = 1;
+  a.stage = game.progress.play_stage[d];
+  a.new_best = 0;
+  a.best_frames = -1;
+  a.ghost = nullptr;
+  a.ghost_shown = 0;
+  a.ghost_running = 0;
+  a.looked_stage = -1;
+  // What a fresh game brings to a stage, so that the run can be played again
+  // from its inputs alone (as the ghost, or with --difficulty D --stage N).
+  const Progress fresh = fresh_progress();
+  game.progress.hp[d] = fresh.hp[d];
+  game.progress.stars[d] = fresh.stars[d];
+  game.player = Player{};
+  game.pad_bits = 0;
+  a.inputs.clear();
+  a.focus_paused_seen = 0;
+  a.recording = 1;
+
+  ShelvedGhost shelf = look_for_ghost(game, d, a.stage);
+  a.ghost_state = shelf.state;
+  if (shelf.state == GhostState::damaged || shelf.state == GhostState::stale) {
+    std::fprintf(stderr, "petrica: ignoring the ghost %s: %s\n", shelf.path.c_str(), shelf.problem.c_str());
+  }
+  if (shelf.state != GhostState::ready) return nullptr;
+  const int ghost_frames = shelf.ghost->facts.frames;
+  std::unique_ptr<GhostRun> run;
+  try {
+    run = start_ghost_run(game, std::move(*shelf.ghost));
+  } catch (const GameExit&) {
+    std::fprintf(stderr, "petrica: ignoring the ghost %s: its stage does not start\n", shelf.path.c_str());
+    a.ghost_state = GhostState::damaged;
+    return nullptr;
+  }
+  a.best_frames = ghost_frames;
+  a.ghost = run.get();
+  a.ghost_running = 1;
+  show_ghost(a, *run->game);
+  return run;
+}
+
+void step_ghost(Game& game) {
+  TimeAttack& a = game.attack;
+  if (!a.ghost || a.ghost_running != 1 || game.flow.paused != 0) return;
+  const GhostStep step = step_ghost_run(*a.ghost);
+  if (step == GhostStep::stopped) {
+    a.ghost_running = 0;
+    a.ghost_shown = 0;
+    return;
+  }
+  show_ghost(a, *a.ghost->game);
+  if (step == GhostStep::cleared) a.ghost_running = 0;
+}
+
+void record_attack_frame(Game& game) {
+  TimeAttack& a = game.attack;
+  if (a.recording != 1) return;
+  a.inputs.push_back(attack_inputs(game));
+  if (game.flow.stage_cleared == 0) return;
+  a.recording = 0;
+  finish_attack_run(game);
+}
+
+void end_time_attack(Game& game) {
+  TimeAttack& a = game.attack;
+  if (a.active != 1) return;
+  a.active = 0;
+  a.recording = 0;
+  a.inputs.clear();
+  a.ghost = nullptr;
+  a.ghost_shown = 0;
+  a.ghost_running = 0;
+  a.back_to_select = 1;
+  a.looked_stage = -1;
+}
+
+}  // namespace petrica
