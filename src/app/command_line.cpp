@@ -42,6 +42,7 @@ const char* usage_text() {
          "               [--difficulty D] [--stage N] [--headless] [--frames N]\n"
          "               [--input FILE] [--record FILE] [--trace FILE]\n"
          "               [--screenshot FRAME:FILE]... [--language ja|en]\n"
+         "       petrica --replay FILE [--windowed | --fullscreen] [--headless] ...\n"
          "\n"
          "  --keyboard, --controller  answer the control question without asking\n"
          "  --windowed, --fullscreen  answer the full-screen question without asking\n"
@@ -54,6 +55,9 @@ const char* usage_text() {
          "  --trace FILE              write one JSON object per presented frame\n"
          "  --screenshot FRAME:FILE   write the picture of frame FRAME as a PNG (repeatable)\n"
          "  --language ja|en          this run's language (Japanese or English)\n"
+         "  --replay FILE             watch an input script (a replay or a ghost): its stage\n"
+         "                            from its header, Tab pauses, 1/2/4 set the speed;\n"
+         "                            back at the title it ends; save.dat is never written\n"
          "  --help                    print this and end\n"
          "  --version                 print the version and end\n";
 }
@@ -91,9 +95,10 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
       auto n = parse_number(v, 0, std::numeric_limits<long>::max());
       if (!n) return "--frames must be a whole number of frames, not " + quoted(v);
       cl.frames = *n;
-    } else if (a == "--input" || a == "--record" || a == "--trace") {
+    } else if (a == "--input" || a == "--record" || a == "--trace" || a == "--replay") {
       if (!value(v) || v.empty()) return a + " needs a file";
-      (a == "--input" ? cl.input_file : a == "--record" ? cl.record_file : cl.trace_file) = v;
+      (a == "--input" ? cl.input_file : a == "--record" ? cl.record_file : a == "--trace" ? cl.trace_file
+                                                                                      : cl.replay_file) = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return "--screenshot needs FRAME:FILE";
       const auto colon = v.find(':');
@@ -112,6 +117,13 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
     } else {
       return "unknown option " + quoted(a);
     }
+  }
+  if (!cl.replay_file.empty()) {
+    // The script says what it plays and how; the viewer chooses only the window.
+    if (!cl.input_file.empty()) return "choose only one of --input and --replay";
+    if (cl.stage || cl.difficulty) return "--replay takes the stage and difficulty from its script";
+    if (cl.input_mode) return "--replay plays with the script's own keyboard or controller";
+    return cl;
   }
   if (cl.stage && !cl.difficulty) return "--stage needs --difficulty as well";
   if (cl.difficulty && !cl.stage) return "--difficulty needs --stage as well";

@@ -4,6 +4,7 @@
 
 #include "app/run_harness.h"
 #include "app/settings_store.h"
+#include "app/replay_view.h"
 #include "app/time_attack.h"
 #include "game/game.h"
 
@@ -25,8 +26,8 @@ void advance_clock(FrameClock& clock, int now_ms) {
   clock.frame_in_second += 1;
 }
 
-int frame_wait_ms(const FrameClock& clock, int now_ms) {
-  const int due = clock.frame_in_second * 1000 / kFramesPerWindow;
+int frame_wait_ms(const FrameClock& clock, int now_ms, int speed) {
+  const int due = clock.frame_in_second * 1000 / (kFramesPerWindow * speed);
   return due - (now_ms - clock.window_start_ms);
 }
 
@@ -45,11 +46,14 @@ void begin_frame(Game& game) {
 }
 
 void end_frame(Game& game) {
+  const bool watching = game.replay_view.on == 1;
+  if (watching) draw_replay_line(game);
   harness_before_present(game);
   game.platform.present();
   record_attack_frame(game);
   harness_after_present(game);
-  const int wait = frame_wait_ms(game.clock, game.platform.ticks_ms());
+  if (watching) watch_replay(game);
+  const int wait = frame_wait_ms(game.clock, game.platform.ticks_ms(), watching ? game.replay_view.speed : 1);
   if (wait > 0) game.platform.sleep_ms(wait);
 }
 

@@ -11,7 +11,8 @@ struct Game;
 
 // Clock arithmetic, apart from the platform so it can be checked alone.
 void advance_clock(FrameClock& clock, int now_ms);
-int frame_wait_ms(const FrameClock& clock, int now_ms);
+// A watched replay may run `speed` frames in the time of one.
+int frame_wait_ms(const FrameClock& clock, int now_ms, int speed = 1);
 void step_pulse(Pulse& pulse);
 
 // Clear the back buffer, then advance the clock.

@@ -1,5 +1,6 @@
 #include "app/game_flow.h"
 
+#include "app/replay_view.h"
 #include "app/stage_records.h"
 #include "app/time_attack.h"
 #include "frontend/settings_screen.h"
@@ -214,10 +215,16 @@ void run_game(Game& game) {
     const int stage = *game.command_line.stage;
     game.difficulty = d;
     game.progress.play_stage[d] = stage;
-    game.flow.replay_mode = stage == game.progress.reached_stage[d] ? 0 : 1;
+    // A watched replay never moves the progress on.
+    game.flow.replay_mode = stage == game.progress.reached_stage[d] && game.replay_view.on == 0 ? 0 : 1;
     next = Scene::stage;
   }
-  for (;;) next = next == Scene::title ? run_title(game) : run_stage(game);
+  for (;;) {
+    ReplayView& v = game.replay_view;
+    if (v.on == 1 && next == Scene::title && v.played_stage == 1) end_replay(game, questions);
+    if (v.on == 1 && next == Scene::stage) v.played_stage = 1;
+    next = next == Scene::title ? run_title(game) : run_stage(game);
+  }
 }
 
 }  // namespace petrica

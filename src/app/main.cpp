@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
@@ -13,6 +15,7 @@
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "app/game_flow.h"
+#include "app/replay_view.h"
 #include "app/settings_store.h"
 #include "app/version.h"
 #include "platform/small_files.h"
@@ -75,13 +78,16 @@ int main(int argc, char** argv) {
   }
 
   std::optional<petrica::InputScript> script;
-  if (!cl.input_file.empty()) {
+  std::string script_text;
+  const bool replay = !cl.replay_file.empty();
+  if (!cl.input_file.empty() || replay) {
+    const std::string& file = replay ? cl.replay_file : cl.input_file;
     std::string error;
-    const auto text = petrica::read_small_file(cl.input_file, petrica::kMaxScriptBytes, &error);
-    if (!text) return usage_error("cannot read the input script " + cl.input_file + ": " + error);
-    script = petrica::InputScript::parse(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
-                                         &error);
-    if (!script) return usage_error(cl.input_file + ":" + error.substr(5));
+    const auto text = petrica::read_small_file(file, petrica::kMaxScriptBytes, &error);
+    if (!text) return usage_error("cannot read the input script " + file + ": " + error);
+    script_text.assign(reinterpret_cast<const char*>(text->data()), text->size());
+    script = petrica::InputScript::parse(script_text, &error);
+    if (!script) return usage_error(file + ":" + error.substr(5));
   }
   petrica::FilePtr trace;
   petrica::FilePtr record;
@@ -110,12 +116,25 @@ int main(int argc, char** argv) {
     petrica::report_fatal_error(platform, nullptr, message, cl.headless);
     return petrica::kExitFatal;
   }
+  if (replay) {
+    // The stage, the difficulty and the input mode are the script's.
+    auto plan = petrica::plan_replay(script_text, ".");
+    if (auto* error = std::get_if<std::string>(&plan)) return usage_error(cl.replay_file + ": " + *error);
+    const petrica::ReplayPlan& p = std::get<petrica::ReplayPlan>(plan);
+    for (const std::string& w : p.warnings) std::fprintf(stderr, "petrica: %s: %s\n", cl.replay_file.c_str(), w.c_str());
+    cl.input_mode = p.controller ? 1 : 0;
+    if (!cl.fullscreen) cl.fullscreen = false;
+    if (p.stage) {
+      cl.difficulty = p.stage->difficulty;
+      cl.stage = p.stage->stage;
+    }
+  }
   const petrica::SaveFolder save = petrica::prepare_save_folder(save_search);
   if (!save.error.empty()) {
     petrica::report_fatal_error(platform, nullptr, petrica::save_error_message(save.error), cl.headless);
     return petrica::kExitFatal;
   }
-  if (script) platform.set_input_script(&*script);
+  if (script) platform.set_input_script(&*script, replay);
   auto game = std::make_unique<petrica::Game>(platform, cl);
   // Earlier versions kept the window's size and the scaling beside the save.
   petrica::load_settings(*game, config_folder ? *config_folder / petrica::kSettingsFileName : std::filesystem::path(),
@@ -126,6 +145,13 @@ int main(int argc, char** argv) {
   game->save_path = save.save_file.string();
   game->records_path = (save.folder / petrica::kRecordsFileName).string();
   game->ghosts_folder = (save.folder / petrica::kGhostsFolderName).string();
+  if (replay) {
+    // A fresh save in memory; the player's own files wait for the title.
+    game->replay_view.on = 1;
+    game->replay_view.records_path = std::exchange(game->records_path, std::string());
+    game->replay_view.ghosts_folder = std::exchange(game->ghosts_folder, std::string());
+    game->memory_save = petrica::fresh_save_bytes();
+  }
   game->harness.frame_limit = cl.frames ? *cl.frames : -1;
   game->harness.screenshots = cl.screenshots;
   game->harness.trace = std::move(trace);

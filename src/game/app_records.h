@@ -161,6 +161,8 @@ struct ReplayView {
   int paused = 0;
   int keys_held = 1;     // the viewer's keys of the previous frame; nothing counts until let go once
   int played_stage = 0;  // a stage was started: the title that follows ends the replay
+  std::string records_path;   // the player's own, taken up again when the replay ends
+  std::string ghosts_folder;
 };
 
 // --- the settings screen (frontend/settings_screen.h) ---

@@ -30,7 +30,7 @@ constexpr DevicePair kDevicePairs[] = {
 }  // namespace
 
 bool Platform::key_down(int scan_code) {
-  if (script_) return script_->key_down(input_frame_, scan_code);
+  if (script_ && !(escape_from_devices_ && scan_code == key::kEscape)) return script_->key_down(input_frame_, scan_code);
   if (device_key_down(scan_code)) return true;
   const int bits = device_joypad_bits();
   if (bits == 0) return false;

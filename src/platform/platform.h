@@ -152,7 +152,15 @@ class Platform {
   bool window_focused() { return script_ || device_window_focused(); }
   int joypad_count();
   int joypad_bits();
-  void set_input_script(const InputScript* script) { script_ = script; }
+  // With `escape_from_devices` the script plays every input but Esc, which
+  // stays the devices' (a watched replay: the viewer may always quit).
+  void set_input_script(const InputScript* script, bool escape_from_devices = false) {
+    script_ = script;
+    escape_from_devices_ = escape_from_devices;
+  }
+  // The devices themselves, whatever a script plays: a watched replay's own keys.
+  bool device_key(int scan_code) { return device_key_down(scan_code); }
+  int device_pad_bits() { return device_joypad_bits(); }
   void set_input_frame(int frame) { input_frame_ = frame; }
   int input_frame() const { return input_frame_; }
 
@@ -167,6 +175,7 @@ class Platform {
 
  private:
   const InputScript* script_ = nullptr;
+  bool escape_from_devices_ = false;
   int input_frame_ = 0;
 };
 
