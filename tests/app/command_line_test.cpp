@@ -50,6 +50,10 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
       {"--headless", "--keyboard"},
       {"--headless", "--windowed"},
       {"--screenshot", "-1001:q.png"},
+      {"--replay"},
+      {"--replay", "r.txt", "--input", "in.txt"},
+      {"--replay", "r.txt", "--difficulty", "0", "--stage", "1"},
+      {"--replay", "r.txt", "--controller"},
   };
   for (const auto& args : bad) {
     auto r = parse_command_line(args);
@@ -57,6 +61,20 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
     for (const auto& a : args) joined += a + " ";
     EXPECT_TRUE(std::holds_alternative<std::string>(r)) << joined;
   }
+}
+
+// A watched replay answers the questions itself: the input mode is the
+// script's, the window the viewer's.
+TEST(CommandLine, AReplayNeedsNothingButItsFile) {
+  auto r = parse_command_line({"--replay", "map111.txt", "--headless", "--trace", "t.jsonl"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(r)) << std::get<std::string>(r);
+  const CommandLine& cl = std::get<CommandLine>(r);
+  EXPECT_EQ(cl.replay_file, "map111.txt");
+  EXPECT_TRUE(cl.headless);
+  EXPECT_FALSE(cl.input_mode);
+  EXPECT_FALSE(cl.stage);
+  EXPECT_EQ(std::get<std::string>(parse_command_line({"--replay", "r.txt", "--input", "i.txt"})),
+            "choose only one of --input and --replay");
 }
 
 TEST(CommandLine, HeadlessQuestionsMayBeAnsweredByAnInputScript) {

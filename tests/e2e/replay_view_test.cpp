@@ -1,0 +1,108 @@
+// `petrica --replay FILE`: a stage's checked-in replay plays to its clear
+// headless on a fresh save held in memory (the player's save, records and
+// ghosts are never touched) and ends at the title; a whole-game run starts
+// at the title; a file that cannot be watched is one line and status 2.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/run_binary.h"
+#include "support/temp_dir.h"
+#include "support/trace_reader.h"
+
+namespace petrica {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kReplays = fs::path(PETRICA_SOURCE_DIR) / "content" / "replays";
+
+// A save further on, with more hearts than a fresh one.
+std::vector<uint8_t> players_save() {
+  std::vector<uint8_t> b = {'S', 'A', 'V', 'E', 'P', 'T', 'K', '0', 0x03, 0x01};
+  for (const uint8_t v : {5, 1, 1, 12, 6, 6, 40, 0, 0, 1, 1, 0, 1}) b.push_back(v);
+  return b;
+}
+
+TEST(ReplayView, AStagesReplayPlaysToItsClearAndEndsAtTheTitle) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  test::write_bytes(dir.path() / "save.dat", players_save());
+  const std::vector<uint8_t> records = {'#', '\n'};
+  test::write_bytes(dir.path() / "records.txt", records);
+  const auto r = test::run_program(test::game_executable(),
+                                   {"--headless", "--replay", (kReplays / "map111.txt").string(), "--trace", "t.jsonl"},
+                                   dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto trace = test::read_trace(dir.path() / "t.jsonl");
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.front()["stage"], 1);
+  EXPECT_EQ(trace.front()["difficulty"], 0);
+  EXPECT_EQ(trace.front()["hp"], 6) << "a fresh save's hearts, not the player's";
+  bool cleared = false;
+  for (const json& f : trace) cleared |= f["stage_cleared"] == 2;
+  EXPECT_TRUE(cleared);
+  EXPECT_EQ(trace.back()["loop"], "fade_out") << "it ends as the title would begin";
+  EXPECT_LT(trace.size(), 1600u) << "the script's own Esc is not the viewer's";
+  EXPECT_EQ(test::read_bytes(dir.path() / "save.dat"), players_save());
+  EXPECT_EQ(test::read_bytes(dir.path() / "records.txt"), records);
+  EXPECT_FALSE(fs::exists(dir.path() / "ghosts"));
+}
+
+TEST(ReplayView, AWholeGameRunStartsAtTheTitle) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  const auto r = test::run_program(
+      test::game_executable(),
+      {"--headless", "--replay", (kReplays / "game_easy.txt").string(), "--trace", "t.jsonl", "--frames", "400"},
+      dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto trace = test::read_trace(dir.path() / "t.jsonl");
+  ASSERT_EQ(trace.size(), 400u);
+  EXPECT_EQ(trace[0]["title_demo"], 1);
+  EXPECT_EQ(trace[95]["loop"], "title");
+  bool playing = false;
+  for (const json& f : trace) playing |= f["loop"] == "play" && f["stage"] == 1 && f["title_demo"] == 0;
+  EXPECT_TRUE(playing) << "its own keys chose a new game through the menus";
+  EXPECT_FALSE(fs::exists(dir.path() / "save.dat"));
+}
+
+struct BadReplay {
+  const char* name;
+  const char* text;     // nullptr: no file at all
+  bool maps;            // the game's maps are there
+  const char* message;  // its line on stderr, FILE standing for the file
+};
+
+std::ostream& operator<<(std::ostream& out, const BadReplay& c) { return out << c.name; }
+
+class BadReplays : public testing::TestWithParam<BadReplay> {};
+
+TEST_P(BadReplays, AreOneLineAndStatusTwo) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path(), {}, GetParam().maps);
+  const fs::path file = dir.path() / "r.txt";
+  if (GetParam().text) std::ofstream(file) << GetParam().text;
+  const auto r = test::run_program(test::game_executable(), {"--headless", "--replay", file.string()}, dir.path());
+  EXPECT_EQ(r.status, 2);
+  std::string message = GetParam().message;
+  message.replace(message.find("FILE"), 4, file.string());
+  EXPECT_EQ(r.err, "petrica: " + message + " (see --help)\n");
+  EXPECT_FALSE(fs::exists(dir.path() / "save.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadReplays,
+    testing::Values(BadReplay{"NotAScript", "hello\n", true, "FILE:1: expected a frame number, found \"hello\""},
+                    BadReplay{"NoStagesMap", "# map Data/map/map999.fmf 0\n0\n", true,
+                              "FILE: it names Data/map/map999.fmf, which is no stage's map"},
+                    BadReplay{"MapMissing", "# map Data/map/map111.fmf 12ce4a8ccdff4a79\n0\n", false,
+                              "FILE: its map Data/map/map111.fmf is missing"},
+                    BadReplay{"NoSuchFile", nullptr, true,
+                              "cannot read the input script FILE: No such file or directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace petrica
