@@ -100,14 +100,16 @@ void draw_attack_line(Game& game, int stage, int reached) {
     a.looked_stage = stage;
     a.looked_state = look_for_ghost(game, game.difficulty, stage).state;
   }
-  const bool en = game.settings.language == Language::en;
+  const std::string gap = game.settings.language == Language::en ? "   " : "　";
   std::string line = attack_key_hint(game);
   const StageRecord* r = game.records.find(game.difficulty, stage);
-  if (r && r->best_attack_frames >= 0) {
-    line += (en ? "   " : "　") + std::string(localized(game, "ベスト")) + " " + clock_text(r->best_attack_frames);
-  }
+  // A ghost that cannot race takes the best's place: that best is its time, and goes with it.
   const std::string note = ghost_note(game, static_cast<int>(a.looked_state));
-  if (!note.empty()) line += (en ? "   " : "　") + note;
+  if (!note.empty()) {
+    line += gap + note;
+  } else if (r && r->best_attack_frames >= 0) {
+    line += gap + std::string(localized(game, "ベスト")) + " " + clock_text(r->best_attack_frames);
+  }
   draw_centred(game, line, kAttackLineY, font, note.empty() ? kRecordColour : kAttackNote);
 }
 
