@@ -47,6 +47,8 @@ void harness_before_present(Game& game) {
   if (game.harness.frame >= 0) take_screenshots(game, game.harness.frame);
 }
 
+namespace {
+
 HeldInputs held_inputs(Game& game) {
   HeldInputs held;
   for (int code : scripted_scan_codes()) {
@@ -55,8 +57,6 @@ HeldInputs held_inputs(Game& game) {
   held.pad_bits = game.platform.joypad_count() > 0 ? game.platform.joypad_bits() : 0;
   return held;
 }
-
-namespace {
 
 // Each line reaches the file as soon as it is written, so a run that crashes
 // keeps everything up to its last frame; a file that cannot take it (a full

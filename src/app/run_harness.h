@@ -31,9 +31,6 @@ void start_frame_count(Game& game);
 void take_screenshots(Game& game, int frame);
 // Before the present: the screenshot of this frame, if one was asked for.
 void harness_before_present(Game& game);
-// The logical inputs held now, as --record writes them (the bindings never
-// reach a script).
-HeldInputs held_inputs(Game& game);
 // After the present: trace and recording lines, the next frame's input, the frame limit.
 void harness_after_present(Game& game);
 

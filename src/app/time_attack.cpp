@@ -1,5 +1,6 @@
 #include "app/time_attack.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -25,25 +26,47 @@ void show_ghost(TimeAttack& a, const Game& ghost) {
   a.ghost_row = figure_row(p);
 }
 
+constexpr size_t kKeptFrames = 60 * 60 * 10;  // room kept at the start: ten minutes of frames
+
 // The inputs that played this frame, as a script must hold them to play it
 // again: Esc never (one that did not end the game was the settings
 // screen's), nothing while the settings screen has the input, and the pause
 // press that stands for a pause the window's losing the focus made.
-HeldInputs attack_inputs(Game& game) {
+KeptInputs attack_inputs(Game& game) {
   TimeAttack& a = game.attack;
-  HeldInputs held;
-  if (game.settings_screen.open == 0) held = held_inputs(game);
-  std::erase(held.keys, key::kEscape);
+  Platform& p = game.platform;
+  KeptInputs kept;
+  const std::vector<int>& codes = scripted_scan_codes();
+  if (game.settings_screen.open == 0) {
+    for (size_t i = 0; i < codes.size(); ++i) {
+      if (codes[i] != key::kEscape && p.key_down(codes[i])) kept.keys |= static_cast<uint16_t>(1u << i);
+    }
+    kept.pad_bits = p.joypad_count() > 0 ? p.joypad_bits() : 0;
+  }
   const bool focus_pause = game.overlays.focus_paused == 1 && a.focus_paused_seen == 0;
   a.focus_paused_seen = game.overlays.focus_paused;
   if (focus_pause) {
     if (game.input_mode == InputMode::keyboard) {
-      held.keys.push_back(key::kTab);
+      const auto tab = std::find(codes.begin(), codes.end(), key::kTab) - codes.begin();
+      kept.keys |= static_cast<uint16_t>(1u << tab);
     } else {
-      held.pad_bits |= pad::button(8);
+      kept.pad_bits |= pad::button(8);
     }
   }
-  return held;
+  return kept;
+}
+
+// The kept frames as a script's held inputs.
+std::vector<HeldInputs> held_frames(const std::vector<KeptInputs>& kept) {
+  const std::vector<int>& codes = scripted_scan_codes();
+  std::vector<HeldInputs> out(kept.size());
+  for (size_t f = 0; f < kept.size(); ++f) {
+    for (size_t i = 0; i < codes.size(); ++i) {
+      if ((kept[f].keys & (1u << i)) != 0) out[f].keys.push_back(codes[i]);
+    }
+    out[f].pad_bits = kept[f].pad_bits;
+  }
+  return out;
 }
 
 // The clear: the time taken into the records, and this run kept as the
@@ -58,7 +81,7 @@ void finish_attack_run(Game& game) {
     const auto stamp = stamp_of_map(game, d, a.stage);
     const std::string text =
         stamp ? format_ghost(GhostFacts{d, a.stage, frames, game.input_mode == InputMode::controller, *stamp},
-                             a.inputs)
+                             held_frames(a.inputs))
               : std::string();
     auto ghost = parse_ghost(text, d, a.stage, &why);
     if (!ghost || frames_to_clear(game, std::move(*ghost)) != frames) {
@@ -99,6 +122,7 @@ std::unique_ptr<GhostRun> begin_time_attack(Game& game) {
   game.player = Player{};
   game.pad_bits = 0;
   a.inputs.clear();
+  a.inputs.reserve(kKeptFrames);
   a.focus_paused_seen = 0;
   a.recording = 1;
 

@@ -3,6 +3,7 @@
 // one Game holds every part of a run and the floors below app/ can read them.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -126,6 +127,14 @@ enum class GhostState : int {
   stale = 3,    // made on a map that has changed since
 };
 
+// One presented frame's logical inputs, small enough to keep every frame of
+// a run without allocating: bit i for the i-th key that scripts name
+// (platform/input_script.h), and joypad 1's bits.
+struct KeptInputs {
+  uint16_t keys = 0;
+  int pad_bits = 0;
+};
+
 struct TimeAttack {
   int requested = 0;       // the stage select chose one: the next stage start is a time attack
   int active = 0;          // 1 while a stage is played as a time attack
@@ -134,7 +143,7 @@ struct TimeAttack {
   int best_frames = -1;    // the time of the ghost it races; -1 none
   int new_best = 0;        // 1 once this run is kept as the ghost
   int recording = 0;       // 1 while this run's inputs are kept (from the first fade-in frame to the clear)
-  std::vector<HeldInputs> inputs;  // one a presented frame
+  std::vector<KeptInputs> inputs;  // one a presented frame
   int focus_paused_seen = 0;       // the focus pause of the last frame kept
   GhostState ghost_state = GhostState::none;  // of the ghost it races (or meant to)
   std::string ghost_problem;                  // why that ghost is not used
