@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/run_harness.h"
 #include "app/stage_records.h"
 #include "game/game.h"
 #include "game/ghost_shelf.h"
