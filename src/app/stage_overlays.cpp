@@ -148,8 +148,8 @@ void draw_continue_prompt(Game& game) {
   draw_localized(game, 192, 360, "はい", o.continue_choice == 0 ? kCyan : kWhite, f24);
   draw_localized(game, 384, 360, "いいえ", o.continue_choice == 1 ? kCyan : kWhite, f24);
   const int mark_x = o.continue_choice == 0 ? 206 : 408;
-  game.platform.draw_text(mark_x, 328, "▼", kWhite, f24);
-  game.platform.draw_text(mark_x, 392, "▲", kWhite, f24);
+  draw_shown(game, mark_x, 328, "▼", kWhite, f24);
+  draw_shown(game, mark_x, 392, "▲", kWhite, f24);
 }
 
 StageExit game_over(Game& game) {

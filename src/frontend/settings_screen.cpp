@@ -296,7 +296,7 @@ void draw(Game& game) {
         const bool chosen = a == s.cursor && k == s.binding_slot;
         const std::string& name = game.settings.keys.keys[a][k];
         const std::string shown = s.binding == a && chosen ? "?" : name.empty() ? "-" : name;
-        p.draw_text(kKeyX[k], y, shown, chosen ? kCyan : kWhite, f24);
+        draw_shown(game, kKeyX[k], y, shown, chosen ? kCyan : kWhite, f24);
       }
     }
     draw_centred(game, "初期設定に戻す", row_y(kKeysPage, kKeysDefaultsRow), f24,
@@ -310,7 +310,7 @@ void draw(Game& game) {
                                  std::to_string(kPadActions[i].button);
       const std::string shown = number + (name.empty() ? "" : " (" + name + ")");
       draw_localized(game, kLabelX + 20, y, kPadActions[i].label, i == s.cursor ? kCyan : kWhite, f24);
-      p.draw_text(kKeyX[1] - 60, y, shown, i == s.cursor ? kCyan : kWhite, f24);
+      draw_shown(game, kKeyX[1] - 60, y, shown, i == s.cursor ? kCyan : kWhite, f24);
     }
     draw_centred(game, "もどる", row_y(kPadPage, kPadRowCount - 1), f24, s.cursor == kPadRowCount - 1 ? kCyan : kWhite);
   }

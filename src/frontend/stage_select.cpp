@@ -46,7 +46,7 @@ void draw_row_progress(Game& game, int stage, int reached, int y) {
   const StageRecord* r = game.records.find(game.difficulty, stage);
   if (!r || r->best_frames < 0) return;
   const std::string text = "★" + std::to_string(r->most_stars) + " " + clock_text(r->best_frames);
-  game.platform.draw_text(kRecordRight - game.platform.text_width(text, font), y, text, kRecordColour, font);
+  draw_shown(game, kRecordRight - shown_width(game, text, font), y, text, kRecordColour, font);
 }
 
 // The key hint, naming the player's own keys or the controller's buttons.
@@ -97,7 +97,7 @@ void draw_list_and_run_lock_timer(Game& game) {
   if (first < 0) first = 0;
   if (first > count - 5) first = count - 5;
   const int highlighted = c - first;
-  draw_centred(game, marker(48), kRowYs[highlighted], f18(game), kCyan);
+  draw_marker(game, marker(48), kRowYs[highlighted], f18(game), kCyan);
   for (int row = 0; row < 5; ++row) {
     draw_centred(game, stage_names()[first + row], kRowYs[row], f18(game), row == highlighted ? kCyan : kWhite);
   }
@@ -113,7 +113,7 @@ void draw_replay_question(Game& game) {
   draw_centred(game, "現在選択したステージをプレイするこになります。", 160, font, kWhite);
   draw_centred(game, "セーブデータは記録されません。", 200, font, kWhite);
   draw_centred(game, "よろしいですか？", 240, font, kWhite);
-  draw_centred(game, marker(16), m.menu_cursor == 0 ? 320 : 360, font, kCyan);
+  draw_marker(game, marker(16), m.menu_cursor == 0 ? 320 : 360, font, kCyan);
   draw_centred(game, "はい", 320, font, m.menu_cursor == 0 ? kCyan : kWhite);
   draw_centred(game, "いいえ", 360, font, m.menu_cursor == 1 ? kCyan : kWhite);
 }

@@ -27,8 +27,10 @@ TEST(Texts, EveryTextHasOneIdAndAPlainEnglishWordingThatFits) {
     EXPECT_FALSE(std::string_view(t.en).empty()) << t.id;
     EXPECT_TRUE(plain_english(t.en)) << t.id << ": " << t.en;
     // The widest place a text goes is the screen less its margins, 600 px of
-    // a 24-point font, about 14 px a letter.
-    EXPECT_LE(std::string_view(t.en).size() * 14, 600u) << t.id << ": " << t.en;
+    // a 24-point font, about 14 px a letter and 8 px a space.
+    size_t width = 0;
+    for (const char c : std::string_view(t.en)) width += c == ' ' ? 8 : 14;
+    EXPECT_LE(width, 600u) << t.id << ": " << t.en;
   }
 }
 
