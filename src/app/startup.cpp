@@ -133,6 +133,7 @@ QuestionScreens run_startup(Game& game) {
   word_platform_notes(game);
   apply_sound_levels(game);
   p.set_key_bindings(game.settings.keys);
+  p.set_pad_bindings(game.settings.pad);
   create_fonts(game);
   QuestionScreens q = start_question_screens();
   choose_input_mode(game, q);

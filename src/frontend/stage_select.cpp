@@ -62,8 +62,8 @@ std::string select_hint(Game& game) {
     const std::string back = on_default_keys(keys, Action::pause) ? "TABキー" : keys.of(Action::pause)[0] + "キー";
     return move + "でステージ選択、" + back + "で戻る";
   }
-  const std::string button = game.platform.pad_button_name(2);
-  if (button.empty()) return "十字ボタンでステージ選択、ボタン2で戻る";
+  // By its name on the controller in use, else its number ("ボタン2" as ever).
+  const std::string button = pad_button_text(game, game.settings.pad.of(PadAction::fire));
   if (en) return "D-pad: choose a stage   " + button + ": back";
   return "十字ボタンでステージ選択、" + button + "で戻る";
 }

@@ -157,6 +157,11 @@ class Platform {
   // For binding by pressing: the name of the key pressed since the last
   // call (as the player's layout labels it), or "" when none was.
   virtual std::string take_pressed_key() { return {}; }
+  // The controller's buttons behind the game's joypad buttons; scripts are never rebound.
+  virtual void set_pad_bindings(const PadBindings& /*bindings*/) {}
+  // For binding by pressing: the controller button (1..12) pressed since the
+  // last call, or 0 when none was.
+  virtual int take_pressed_button() { return 0; }
   // The name of joypad button n (1..12) on the controller in use, with its
   // face symbol when the controller's type is known; "" when unknown.
   virtual std::string pad_button_name(int /*n*/) { return {}; }

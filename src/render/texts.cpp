@@ -124,6 +124,7 @@ constexpr TextEntry kTexts[] = {
     {"settings.defaults", "初期設定に戻す", "Restore defaults"},
     {"settings.defaults_done", "キーを初期設定に戻しました", "The game's own keys are back."},
     {"settings.cancelled", "やめました", "Cancelled."},
+    {"settings.pad_defaults_done", "ボタンを初期設定に戻しました", "The game's own buttons are back."},
     {"action.left", "左", "Left"},
     {"action.right", "右", "Right"},
     {"action.up", "上", "Up"},
@@ -145,7 +146,7 @@ constexpr TextEntry kTexts[] = {
     {"startup.keyboard_then", "操作方法はキーボードになります。", "You will play with the keyboard."},
     {"startup.ask_fullscreen", "フルスクリーンモードにしますか？", "Play in full screen?"},
     {"startup.fullscreen_failed", "フルスクリーンモードの切り替えに失敗しました。", "Could not switch to full screen."},
-    {"startup.unanswered", "入力スクリプトが起動時の質問に答えませんでした。",
+    {"error.unanswered", "入力スクリプトが起動時の質問に答えませんでした。",
      "The input script did not answer a start-up question."},
     {"startup.keep_aside", "壊れたファイルを別の名前で残して、", "Keep the damaged file under another name"},
     {"startup.fresh_save", "新しいセーブで始めますか？", "and start with a fresh save?"},
@@ -194,6 +195,13 @@ constexpr TextEntry kTexts[] = {
 }  // namespace
 
 std::span<const TextEntry> text_table() { return kTexts; }
+
+std::string pad_button_text(Game& game, int button) {
+  if (button < 1) return "-";
+  const std::string name = game.platform.pad_button_name(button);
+  if (!name.empty()) return name;
+  return (game.settings.language == Language::en ? "Button " : "ボタン") + std::to_string(button);
+}
 
 std::string stage_label_text(const Game& game) {
   const std::string label = game.stage.stage_label;

@@ -71,6 +71,8 @@ class SdlPlatform final : public Platform {
   void set_sound_levels(int music_level, int effects_level) override;
   void set_key_bindings(const KeyBindings& bindings) override;
   std::string take_pressed_key() override;
+  void set_pad_bindings(const PadBindings& bindings) override { pad_bindings_ = bindings; }
+  int take_pressed_button() override;
   std::string pad_button_name(int n) override;
   bool mouse_at(int& x, int& y) override;
   bool take_mouse_click() override;
@@ -285,6 +287,9 @@ class SdlPlatform final : public Platform {
   std::array<std::array<SDL_Scancode, kKeysPerAction>, kActionCount> bound_{};
   bool bindings_set_ = false;
   std::string pressed_key_;  // the last key pressed, for binding by pressing
+  PadBindings pad_bindings_;
+  int buttons_seen_ = 0;     // the controller's own buttons at the last take_pressed_button()
+  int controller_bits();     // the controller's own bits, before the bindings
   bool mouse_clicked_ = false;
   int virtual_ms_ = 0;
 
