@@ -21,6 +21,7 @@ constexpr Color kCyan{0, 255, 255};
 constexpr const char* kMarker = ">                  <";
 constexpr const char* kWideMarker = ">                              <";
 constexpr const char* kManual = "ペトリカ説明書.html";
+constexpr const char* kEnglishManual = "PetricaManual.html";
 constexpr const char* kCreditLine = "みんなで楽しく遊んでね！ ペトリカ制作チーム";
 constexpr const char* kVersion = "ver.1.03";
 
@@ -51,7 +52,8 @@ void title_page(Game& game) {
       m.menu_page = kPageDifficulty;
       break;
     case 1:
-      game.platform.open_document(kManual);  // nothing changes if it cannot be opened
+      // The manual's page in the player's language; nothing changes if it cannot be opened.
+      game.platform.open_document(game.settings.language == Language::en ? kEnglishManual : kManual);
       break;
     case 2:
       m.menu_page = kPageOptions;

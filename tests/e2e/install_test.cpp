@@ -45,6 +45,7 @@ class Installed : public ::testing::Test {
 TEST_F(Installed, LaysOutTheDesktopFiles) {
   for (const char* f : {"bin/petrica", "share/petrica/Data/texture/tile.png", "share/petrica/Data/map/map111.fmf",
                         "share/doc/petrica/ペトリカ説明書.html", "share/petrica/ペトリカ説明書.html",
+                        "share/doc/petrica/PetricaManual.html", "share/petrica/PetricaManual.html",
                         "share/applications/io.github.petrica.Petrica.desktop",
                         "share/metainfo/io.github.petrica.Petrica.metainfo.xml",
                         "share/icons/hicolor/16x16/apps/petrica.png", "share/icons/hicolor/48x48/apps/petrica.png",
