@@ -158,7 +158,13 @@ void draw_continue_prompt(Game& game) {
   draw_centred(game, "コンティニューするかい？", 288, f24, kWhite);
   draw_localized(game, 192, 360, "はい", o.continue_choice == 0 ? kCyan : kWhite, f24);
   draw_localized(game, 384, 360, "いいえ", o.continue_choice == 1 ? kCyan : kWhite, f24);
-  const int mark_x = o.continue_choice == 0 ? 206 : 408;
+  int mark_x = o.continue_choice == 0 ? 206 : 408;
+  if (game.settings.language == Language::en) {
+    // Over the middle of the English word, whose width is not the Japanese one's.
+    const std::string_view word = localized(game, o.continue_choice == 0 ? "はい" : "いいえ");
+    const int word_x = o.continue_choice == 0 ? 192 : 384;
+    mark_x = word_x + (shown_width(game, word, f24) - shown_width(game, "▼", f24)) / 2;
+  }
   draw_shown(game, mark_x, 328, "▼", kWhite, f24);
   draw_shown(game, mark_x, 392, "▲", kWhite, f24);
 }

@@ -49,9 +49,9 @@ constexpr TextEntry kTexts[] = {
     {"select.current_mark", "挑戦中", "Next"},
     {"select.locked_mark", "ロック", "Locked"},
     {"replay.cleared", "このステージはクリア済みです。", "You have cleared this stage."},
-    {"replay.play", "現在選択したステージをプレイするこになります。", "It will be played again as chosen,"},
-    {"replay.not_saved", "セーブデータは記録されません。", "and your progress will not be saved."},
-    {"replay.ok", "よろしいですか？", "Play it?"},
+    {"replay.play", "現在選択したステージをプレイするこになります。", "You will play the chosen stage again,"},
+    {"replay.not_saved", "セーブデータは記録されません。", "but your progress will not be saved."},
+    {"replay.ok", "よろしいですか？", "Is that OK?"},
     // Over a stage.
     {"pause.keyboard_title", "Tキーでタイトル画面", "T: back to the title"},
     {"pause.pad_title", "ボタン5でタイトル画面", "Button 5: back to the title"},
