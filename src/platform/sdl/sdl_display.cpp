@@ -212,19 +212,20 @@ void SdlPlatform::show_note(std::string_view text, const std::string& detail) {
   note_ = nullptr;
   if (note_text_) SDL_FreeSurface(note_text_);
   note_text_ = nullptr;
-  const NoteText words = note_wording_ ? note_wording_(text) : NoteText{std::string(text), ""};
+  const std::string shown = note_words(text) + detail;
+  // The face of the whole note: a path with Japanese in it ("~/画像") keeps the Japanese face.
+  const std::string face_name = note_wording_ ? note_wording_(shown).face : std::string();
   TTF_Font* face = nullptr;
-  if (words.face.empty() || words.face == default_font_.face_name) {
+  if (face_name.empty() || face_name == default_font_.face_name) {
     const Font* f = opened_font(-2);
     face = f ? f->face : nullptr;
   } else {
     for (const auto& [name, font] : note_fonts_) {
-      if (name == words.face) face = font;
+      if (name == face_name) face = font;
     }
-    if (!face) face = note_fonts_.emplace_back(words.face, open_font(words.face, kNoteFontSize)).second;
+    if (!face) face = note_fonts_.emplace_back(face_name, open_font(face_name, kNoteFontSize)).second;
   }
   if (!face || !renderer_) return;
-  const std::string shown = words.text + detail;
   SDL_Surface* s = TTF_RenderUTF8_Blended(face, shown.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return;
   note_w_ = s->w;
