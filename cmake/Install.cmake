@@ -3,7 +3,9 @@
 #   bin/petrica                                   the executable
 #   share/petrica/Data/                           pictures, sounds, maps
 #   share/petrica/ペトリカ説明書.html             the manual, for the title menu
-#   share/doc/petrica/ペトリカ説明書.html         link to the manual
+#   share/petrica/PetricaManual.html              its English page
+#   share/doc/petrica/ペトリカ説明書.html         links to the manual's pages
+#   share/doc/petrica/PetricaManual.html
 #   share/applications/io.github.petrica.Petrica.desktop
 #   share/metainfo/io.github.petrica.Petrica.metainfo.xml
 #   share/icons/hicolor/NxN/apps/petrica.png
@@ -15,22 +17,24 @@
 # executable in games/ instead of bin/: the component `tree` holds what only
 # the plain install has, `games` (left out of a plain install) what only the
 # package has, and the rest is shared.
-set(manual_name ペトリカ説明書.html)
+set(manual_names ペトリカ説明書.html PetricaManual.html)
 set(desktop_id io.github.petrica.Petrica)
 
 install(TARGETS petrica RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tree)
 install(TARGETS petrica RUNTIME DESTINATION games COMPONENT games EXCLUDE_FROM_ALL)
 install(DIRECTORY ${DATA_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/petrica)
-install(FILES ${GAME_DIR}/${manual_name} DESTINATION ${CMAKE_INSTALL_DATADIR}/petrica)
-file(RELATIVE_PATH manual_link_target ${CMAKE_INSTALL_FULL_DOCDIR}
-     ${CMAKE_INSTALL_FULL_DATADIR}/petrica/${manual_name})
-install(CODE "
-  set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}/${manual_name}\")
-  file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}\")
-  file(REMOVE \"\${link}\")
-  file(CREATE_LINK \"${manual_link_target}\" \"\${link}\" SYMBOLIC)
-  message(STATUS \"Installing: \${link}\")
-")
+foreach(manual_name IN LISTS manual_names)
+  install(FILES ${GAME_DIR}/${manual_name} DESTINATION ${CMAKE_INSTALL_DATADIR}/petrica)
+  file(RELATIVE_PATH manual_link_target ${CMAKE_INSTALL_FULL_DOCDIR}
+       ${CMAKE_INSTALL_FULL_DATADIR}/petrica/${manual_name})
+  install(CODE "
+    set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}/${manual_name}\")
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}\")
+    file(REMOVE \"\${link}\")
+    file(CREATE_LINK \"${manual_link_target}\" \"\${link}\" SYMBOLIC)
+    message(STATUS \"Installing: \${link}\")
+  ")
+endforeach()
 
 # The desktop entry starts the game by its installed path, so it works
 # whether or not that folder is on the PATH. The path is known only when

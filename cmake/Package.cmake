@@ -39,7 +39,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-ipaexfont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-ipaexfont-gothic, fonts-dejavu-core")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-scrolling platform game with 60 stages")
 set(CPACK_PACKAGE_DESCRIPTION "Petrica (ペトリカ) is a 2D platform game: run and jump, swim under water
 against an air gauge, ride lifts, travel through pipes, bump blocks for

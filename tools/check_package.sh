@@ -23,12 +23,14 @@ for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 grep -q "fonts-ipafont-gothic" <<<"$depends" || fail "Depends lacks the Japanese font: $depends"
+grep -q "fonts-dejavu-core" <<<"$depends" || fail "Depends lacks the English font: $depends"
 [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "the section is not games"
 
 contents=$(dpkg-deb --contents "$deb")
 for f in ./usr/games/petrica ./usr/share/petrica/Data/texture/tile.png ./usr/share/petrica/Data/map/map111.fmf \
          ./usr/share/petrica/Data/bgm/title.mp3 "./usr/share/petrica/ペトリカ説明書.html" \
-         "./usr/share/doc/petrica/ペトリカ説明書.html" ./usr/share/doc/petrica/copyright \
+         "./usr/share/doc/petrica/ペトリカ説明書.html" ./usr/share/petrica/PetricaManual.html \
+         ./usr/share/doc/petrica/PetricaManual.html ./usr/share/doc/petrica/copyright \
          ./usr/share/doc/petrica/changelog.gz ./usr/share/man/man6/petrica.6.gz \
          ./usr/share/applications/io.github.petrica.Petrica.desktop \
          ./usr/share/metainfo/io.github.petrica.Petrica.metainfo.xml \

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfontconfig-dev libcairo2-dev libmp3lame-dev
-  fonts-ipafont-gothic fonts-ipaexfont-gothic
+  fonts-ipafont-gothic fonts-ipaexfont-gothic fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth xdotool openbox
   desktop-file-utils appstream appstream-util lintian file

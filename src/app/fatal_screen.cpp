@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "platform/platform.h"
 #include "platform/scan_codes.h"
+#include "render/texts.h"
 
 namespace petrica {
 namespace {
@@ -50,14 +51,16 @@ bool show_error_in_window(Game& game, std::string_view message) {
   return true;
 }
 
-void report_fatal_error(Platform& platform, Game* game, std::string_view message, bool headless) {
+void report_fatal_error(Platform& platform, Game* game, std::string_view message, bool headless,
+                        Language language) {
+  const std::string shown = localized_lines(game ? game->settings.language : language, message);
   // Always on stderr, for a terminal, a log or a test.
-  std::fprintf(stderr, "%s: %.*s\n", kWindowTitle, static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "%s: %s\n", kWindowTitle, shown.c_str());
   if (headless) return;
-  if (game && show_error_in_window(*game, message)) return;
+  if (game && show_error_in_window(*game, shown)) return;
   // No display at all: nowhere for a box either.
   if (!platform.start_problem().empty()) return;
-  platform.message_box(message, kBoxError);
+  platform.message_box(shown, kBoxError);
 }
 
 }  // namespace petrica

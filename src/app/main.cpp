@@ -21,6 +21,7 @@
 #include "platform/small_files.h"
 #include "platform/input_script.h"
 #include "platform/sdl/sdl_platform.h"
+#include "render/texts.h"
 #include "save/ghost_file.h"
 #include "save/save_file.h"
 #include "save/save_location.h"
@@ -111,9 +112,13 @@ int main(int argc, char** argv) {
   // Read before entering the data folder: a relative PETRICA_SAVE_DIR is the player's.
   const petrica::SaveSearch save_search = petrica::save_search_of_process(exe_dir);
   const auto config_folder = petrica::choose_config_folder(petrica::config_search_of_process());
+  const std::filesystem::path settings_file =
+      config_folder ? *config_folder / petrica::kSettingsFileName : std::filesystem::path();
+  // Known before anything is said: even a missing data folder is told in the player's language.
+  const petrica::Language run_language = language.value_or(petrica::settings_language(settings_file));
   std::string message;
   if (!enter_data_folder(exe_dir, message)) {
-    petrica::report_fatal_error(platform, nullptr, message, cl.headless);
+    petrica::report_fatal_error(platform, nullptr, message, cl.headless, run_language);
     return petrica::kExitFatal;
   }
   if (replay) {
@@ -131,14 +136,14 @@ int main(int argc, char** argv) {
   }
   const petrica::SaveFolder save = petrica::prepare_save_folder(save_search);
   if (!save.error.empty()) {
-    petrica::report_fatal_error(platform, nullptr, petrica::save_error_message(save.error), cl.headless);
+    petrica::report_fatal_error(platform, nullptr, petrica::save_error_message(save.error), cl.headless,
+                                run_language);
     return petrica::kExitFatal;
   }
   if (script) platform.set_input_script(&*script, replay);
   auto game = std::make_unique<petrica::Game>(platform, cl);
   // Earlier versions kept the window's size and the scaling beside the save.
-  petrica::load_settings(*game, config_folder ? *config_folder / petrica::kSettingsFileName : std::filesystem::path(),
-                         save.folder / "display.txt");
+  petrica::load_settings(*game, settings_file, save.folder / "display.txt");
   game->settings_store.keep_window = !cl.headless;
   const petrica::Language kept_language = game->settings.language;
   if (language) game->settings.language = *language;
@@ -166,7 +171,8 @@ int main(int argc, char** argv) {
       // the player has just read one that was a question: both say it on
       // stderr only, as a headless run does, and end.
       if (script || e.shown()) {
-        std::fprintf(stderr, "%s: %s\n", petrica::kWindowTitle, e.what());
+        const std::string shown = petrica::localized_lines(game->settings.language, e.what());
+        std::fprintf(stderr, "%s: %s\n", petrica::kWindowTitle, shown.c_str());
       } else {
         petrica::report_fatal_error(platform, game.get(), e.what(), cl.headless);
       }

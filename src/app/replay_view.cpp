@@ -80,7 +80,7 @@ void draw_replay_line(Game& game) {
   std::string line = std::string(localized(game, "リプレイ")) + " x" + std::to_string(v.speed) + "   " + pause_key +
                      std::string(localized(game, "キーで一時停止、1・2・4キーで速さ"));
   p.set_blend(BlendMode::none, 0);
-  p.draw_text(kLineX, kLineY, line, kLineColour, font);
+  draw_shown(game, kLineX, kLineY, line, kLineColour, font);
 }
 
 void watch_replay(Game& game) {

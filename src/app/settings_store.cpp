@@ -67,6 +67,15 @@ void load_settings(Game& game, const fs::path& settings_file, const fs::path& ol
   hand_display_choice_to_platform(game);
 }
 
+Language settings_language(const fs::path& settings_file) {
+  Settings settings;
+  if (settings_file.empty()) return settings.language;
+  if (const auto bytes = read_small_file(settings_file.string(), kMaxSettingsBytes)) {
+    parse_settings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), settings);
+  }
+  return settings.language;
+}
+
 void follow_display_choice(Game& game, bool window_size) {
   const DisplayChoice c = game.platform.display_choice();
   Settings& s = game.settings;

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "save/settings.h"
+
 namespace petrica {
 
 struct Game;
@@ -16,6 +18,11 @@ struct Game;
 // no settings file; what it held is written into a new one at once.
 void load_settings(Game& game, const std::filesystem::path& settings_file,
                    const std::filesystem::path& old_display_file);
+
+// The language `settings_file` names (Japanese when it names none or
+// cannot be read), read quietly: load_settings reads it again and says
+// what is wrong with it. Messages before there is a game need it.
+Language settings_language(const std::filesystem::path& settings_file);
 
 // Takes the scaling the player chose on the platform (F10) into the
 // settings, and the window's size too when `window_size`; keeps what changed.

@@ -80,7 +80,9 @@ bool pause_screen(Game& game) {
   if (keyboard && !on_default_keys(game.settings.keys, Action::title)) {
     const std::string& k = game.settings.keys.of(Action::title)[0];
     hint = en ? k + ": back to the title" : k + "キーでタイトル画面";
-  } else if (const std::string button = game.platform.pad_button_name(5); !keyboard && !button.empty()) {
+  } else if (!keyboard) {
+    // By its name on the controller in use, else its number ("ボタン5" as ever).
+    const std::string button = pad_button_text(game, game.settings.pad.of(PadAction::title));
     hint = en ? button + ": back to the title" : button + "でタイトル画面";
   }
   draw_centred(game, hint, 360, hud_font(game, FontSize::s24), kWhite);
@@ -93,6 +95,15 @@ bool pause_screen(Game& game) {
                  keys.of(Action::pause)[0]
            : "ジャンプ:" + keys.of(Action::jump)[0] + "　ファイア:" + keys.of(Action::fire)[0] + "　ポーズ:" +
                  keys.of(Action::pause)[0];
+    draw_centred(game, line, kControlsLineY, hud_font(game, FontSize::s18), kWhite);
+  }
+  const PadBindings& pad = game.settings.pad;
+  if (!keyboard && pad != PadBindings{}) {
+    const std::string jump = pad_button_text(game, pad.of(PadAction::jump));
+    const std::string fire = pad_button_text(game, pad.of(PadAction::fire));
+    const std::string pause = pad_button_text(game, pad.of(PadAction::pause));
+    const std::string line = en ? "Jump: " + jump + "   Fire: " + fire + "   Pause: " + pause
+                                : "ジャンプ:" + jump + "　ファイア:" + fire + "　ポーズ:" + pause;
     draw_centred(game, line, kControlsLineY, hud_font(game, FontSize::s18), kWhite);
   }
   // The settings screen opens over the pause screen and takes the input while it is open.
@@ -147,9 +158,15 @@ void draw_continue_prompt(Game& game) {
   draw_centred(game, "コンティニューするかい？", 288, f24, kWhite);
   draw_localized(game, 192, 360, "はい", o.continue_choice == 0 ? kCyan : kWhite, f24);
   draw_localized(game, 384, 360, "いいえ", o.continue_choice == 1 ? kCyan : kWhite, f24);
-  const int mark_x = o.continue_choice == 0 ? 206 : 408;
-  game.platform.draw_text(mark_x, 328, "▼", kWhite, f24);
-  game.platform.draw_text(mark_x, 392, "▲", kWhite, f24);
+  int mark_x = o.continue_choice == 0 ? 206 : 408;
+  if (game.settings.language == Language::en) {
+    // Over the middle of the English word, whose width is not the Japanese one's.
+    const std::string_view word = localized(game, o.continue_choice == 0 ? "はい" : "いいえ");
+    const int word_x = o.continue_choice == 0 ? 192 : 384;
+    mark_x = word_x + (shown_width(game, word, f24) - shown_width(game, "▼", f24)) / 2;
+  }
+  draw_shown(game, mark_x, 328, "▼", kWhite, f24);
+  draw_shown(game, mark_x, 392, "▲", kWhite, f24);
 }
 
 StageExit game_over(Game& game) {

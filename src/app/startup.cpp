@@ -9,6 +9,7 @@
 #include "platform/game_exit.h"
 #include "app/startup_questions.h"
 #include "app/version.h"
+#include "render/texts.h"
 
 namespace petrica {
 namespace {
@@ -21,7 +22,6 @@ constexpr const char* kNoController =
     "操作方法はキーボードになります。";
 constexpr const char* kAskFullscreen = "フルスクリーンモードにしますか？";
 constexpr const char* kFullscreenFailed = "フルスクリーンモードの切り替えに失敗しました。";
-constexpr const char* kFontFace = "Meiryo";
 constexpr int kFontThickness = 9;
 
 // The answer the player asked the game to remember, if there is one.
@@ -92,7 +92,29 @@ void create_fonts(Game& game) {
       {&f.font_24_aa, 24, kFontEdgedAntialiased},
       {&f.font_18_aa, 18, kFontEdgedAntialiased},
   };
-  for (const Spec& s : specs) *s.handle = p.create_font(kFontFace, s.size, kFontThickness, s.style);
+  for (const Spec& s : specs) *s.handle = p.create_font(kJapaneseFace, s.size, kFontThickness, s.style);
+  // Their twins in the English face, for English texts; a platform opens a
+  // font when it is first written in, so a Japanese run never opens these.
+  const Spec english[] = {
+      {&f.en_28, 28, kFontEdged},
+      {&f.en_40, 40, kFontEdged},
+      {&f.en_24, 24, kFontEdged},
+      {&f.en_18, 18, kFontEdged},
+      {&f.en_28_aa, 28, kFontEdgedAntialiased},
+      {&f.en_40_aa, 40, kFontEdgedAntialiased},
+      {&f.en_24_aa, 24, kFontEdgedAntialiased},
+      {&f.en_18_aa, 18, kFontEdgedAntialiased},
+  };
+  for (const Spec& s : english) *s.handle = p.create_font(kEnglishFace, s.size, kFontThickness, s.style);
+}
+
+// The platform's own notes (F10, F12) in the player's language and face.
+void word_platform_notes(Game& game) {
+  game.platform.set_note_wording([&game](std::string_view ja) {
+    const std::string_view shown = localized(game, ja);
+    const bool english = game.settings.language == Language::en && !is_japanese_text(shown);
+    return NoteText{std::string(shown), english ? kEnglishFace : ""};
+  });
 }
 
 }  // namespace
@@ -105,10 +127,13 @@ QuestionScreens run_startup(Game& game) {
   p.set_window_visible(true);
   if (!p.init()) {
     const std::string why = p.start_problem();
-    fatal_error(why.empty() ? std::string(kInitFailed) : std::string(kInitFailed) + " " + why);
+    const std::string first(localized(game, kInitFailed));
+    fatal_error(why.empty() ? first : first + " " + why);
   }
+  word_platform_notes(game);
   apply_sound_levels(game);
   p.set_key_bindings(game.settings.keys);
+  p.set_pad_bindings(game.settings.pad);
   create_fonts(game);
   QuestionScreens q = start_question_screens();
   choose_input_mode(game, q);

@@ -129,14 +129,22 @@ void draw_question_screen(Game& game, const std::vector<std::string>& lines, con
                           int cursor) {
   const int font = game.assets.fonts.font_24_aa;
   draw_lines(game, lines, font);
-  draw_centred(game, kMarker, kFirstItemY + kItemStep * cursor, font, kCyan);
+  draw_marker(game, kMarker, kFirstItemY + kItemStep * cursor, font, kCyan);
   for (int i = 0; i < count; ++i) {
     draw_centred(game, items[i], kFirstItemY + kItemStep * i, font, i == cursor ? kCyan : kWhite);
   }
 }
 
 std::vector<std::string> message_lines(Game& game, std::string_view message) {
-  return wrap_text(game.platform, message, game.assets.fonts.font_24_aa, kWrapWidth);
+  // Each line in the player's language, broken where it is too wide in the font it is shown in.
+  const int font = game.assets.fonts.font_24_aa;
+  std::vector<std::string> lines;
+  for (const std::string& line : split_lines(localized_lines(game.settings.language, message))) {
+    for (std::string& part : wrap_text(game.platform, line, shown_font(game, line, font), kWrapWidth)) {
+      lines.push_back(std::move(part));
+    }
+  }
+  return lines;
 }
 
 bool ask_in_window(Game& game, QuestionScreens& q, std::string_view question) {

@@ -50,7 +50,29 @@ struct Fonts {
   int font_40_aa = -1;
   int font_24_aa = -1;
   int font_18_aa = -1;
+  // The same sizes and styles in the English face, which English texts are
+  // written in (the Japanese face's letters are made for Japanese).
+  int en_28 = -1;
+  int en_40 = -1;
+  int en_24 = -1;
+  int en_18 = -1;
+  int en_28_aa = -1;
+  int en_40_aa = -1;
+  int en_24_aa = -1;
+  int en_18_aa = -1;
 };
+
+// The English face's font of the same size and style as `font`, one of the
+// eight above; -1 when there is none.
+inline int english_twin(const Fonts& f, int font) {
+  if (font < 0) return -1;
+  const int japanese[] = {f.font_28, f.font_40, f.font_24, f.font_18, f.font_28_aa, f.font_40_aa, f.font_24_aa, f.font_18_aa};
+  const int english[] = {f.en_28, f.en_40, f.en_24, f.en_18, f.en_28_aa, f.en_40_aa, f.en_24_aa, f.en_18_aa};
+  for (int i = 0; i < 8; ++i) {
+    if (japanese[i] == font) return english[i];
+  }
+  return -1;
+}
 
 struct AssetCatalogue {
   std::array<int, kTextureCount> textures;

@@ -45,12 +45,11 @@ constexpr int kKeysBackRow = kActionCount + 1;
 constexpr int kKeysRowCount = kActionCount + 2;
 
 // The controller's buttons of the actions that have one (the d-pad moves).
-struct PadAction {
-  const char* label;
-  int button;
-};
-constexpr PadAction kPadActions[] = {{"ジャンプ・決定", 1}, {"ファイア・もどる", 2}, {"ポーズ", 8}, {"タイトルへ", 5}};
-constexpr int kPadRowCount = 5;  // the four, then "もどる"
+constexpr const char* kPadLabels[kPadActionCount] = {"ジャンプ・決定", "ファイア・もどる", "ポーズ", "タイトルへ"};
+constexpr int kPadDefaultsRow = kPadActionCount;
+constexpr int kPadBackRow = kPadActionCount + 1;
+constexpr int kPadRowCount = kPadActionCount + 2;
+constexpr int kPadValueX = 400;
 
 int rows_of(int page) { return page == kMainPage ? kMainRowCount : page == kKeysPage ? kKeysRowCount : kPadRowCount; }
 int row_y(int page, int row) {
@@ -185,10 +184,53 @@ void confirm_row(Game& game) {
       s.controls_page = kMainPage;
       s.cursor = kKeysRow;
     }
-  } else if (s.cursor == kPadRowCount - 1) {
+  } else if (s.cursor < kPadActionCount) {
+    s.binding = s.cursor;
+    game.platform.take_pressed_button();  // the press that chose the row is not the button
+    game.platform.take_pressed_key();
+    say(game, game.settings.language == Language::en
+                  ? "Press a button for " + std::string(localized(game, kPadLabels[s.cursor])) + " (Back: cancel)"
+                  : std::string("「") + kPadLabels[s.cursor] + "」に使うボタンを押してください（Backでやめる）");
+    s.note_timer = 1 << 30;
+  } else if (s.cursor == kPadDefaultsRow) {
+    game.settings.pad = PadBindings{};
+    game.platform.set_pad_bindings(game.settings.pad);
+    keep_settings(game);
+    say(game, "ボタンを初期設定に戻しました");
+  } else {
     s.controls_page = kMainPage;
     s.cursor = kPadRow;
   }
+  play_se(game, Sound::select2);
+}
+
+// While a controller button is being bound: the next button pressed, or
+// Back (or Esc) to stop. Back opens the settings and is never bound.
+void take_pad_binding(Game& game) {
+  SettingsScreen& s = game.settings_screen;
+  const bool escape = game.platform.take_pressed_key() == "Escape";
+  const int button = game.platform.take_pressed_button();
+  if (!escape && button == 0) return;
+  const PadAction action = static_cast<PadAction>(s.binding);
+  s.binding = -1;
+  const bool en = game.settings.language == Language::en;
+  if (escape || button == kSettingsPadButton) {
+    say(game, "やめました");
+    return;
+  }
+  const std::string name = pad_button_text(game, button);
+  if (const auto other = bind_button(game.settings.pad, action, button)) {
+    const char* other_label = kPadLabels[static_cast<int>(*other)];
+    say(game, en ? name + " is already the button for " + std::string(localized(game, other_label))
+                 : name + "はもう「" + other_label + "」に使われています");
+    play_se(game, Sound::select1);
+    return;
+  }
+  game.platform.set_pad_bindings(game.settings.pad);
+  keep_settings(game);
+  const char* label = kPadLabels[static_cast<int>(action)];
+  say(game, en ? std::string(localized(game, label)) + " is now " + name
+               : std::string("「") + label + "」は " + name + " になりました");
   play_se(game, Sound::select2);
 }
 
@@ -242,7 +284,11 @@ void read_mouse(Game& game, bool& clicked) {
 void input(Game& game, const Presses& in) {
   SettingsScreen& s = game.settings_screen;
   if (s.binding >= 0) {
-    take_binding(game);
+    if (s.controls_page == kPadPage) {
+      take_pad_binding(game);
+    } else {
+      take_binding(game);
+    }
     return;
   }
   bool clicked = false;
@@ -296,23 +342,28 @@ void draw(Game& game) {
         const bool chosen = a == s.cursor && k == s.binding_slot;
         const std::string& name = game.settings.keys.keys[a][k];
         const std::string shown = s.binding == a && chosen ? "?" : name.empty() ? "-" : name;
-        p.draw_text(kKeyX[k], y, shown, chosen ? kCyan : kWhite, f24);
+        draw_shown(game, kKeyX[k], y, shown, chosen ? kCyan : kWhite, f24);
       }
     }
     draw_centred(game, "初期設定に戻す", row_y(kKeysPage, kKeysDefaultsRow), f24,
                  s.cursor == kKeysDefaultsRow ? kCyan : kWhite);
     draw_centred(game, "もどる", row_y(kKeysPage, kKeysBackRow), f24, s.cursor == kKeysBackRow ? kCyan : kWhite);
   } else {
-    for (int i = 0; i < kPadRowCount - 1; ++i) {
+    for (int i = 0; i < kPadActionCount; ++i) {
       const int y = row_y(kPadPage, i);
-      const std::string name = p.pad_button_name(kPadActions[i].button);
-      const std::string number = std::string(game.settings.language == Language::en ? "Button " : "ボタン") +
-                                 std::to_string(kPadActions[i].button);
-      const std::string shown = number + (name.empty() ? "" : " (" + name + ")");
-      draw_localized(game, kLabelX + 20, y, kPadActions[i].label, i == s.cursor ? kCyan : kWhite, f24);
-      p.draw_text(kKeyX[1] - 60, y, shown, i == s.cursor ? kCyan : kWhite, f24);
+      const int button = game.settings.pad.buttons[i];
+      // The number, and the name on the controller in use when it is known: "ボタン1 (A)".
+      const std::string name = p.pad_button_name(button);
+      const std::string number = button < 1 ? "-"
+                                 : std::string(game.settings.language == Language::en ? "Button " : "ボタン") +
+                                       std::to_string(button);
+      const std::string shown = s.binding == i ? "?" : number + (name.empty() ? "" : " (" + name + ")");
+      draw_localized(game, kLabelX + 20, y, kPadLabels[i], i == s.cursor ? kCyan : kWhite, f24);
+      draw_shown(game, kPadValueX, y, shown, i == s.cursor ? kCyan : kWhite, f24);
     }
-    draw_centred(game, "もどる", row_y(kPadPage, kPadRowCount - 1), f24, s.cursor == kPadRowCount - 1 ? kCyan : kWhite);
+    draw_centred(game, "初期設定に戻す", row_y(kPadPage, kPadDefaultsRow), f24,
+                 s.cursor == kPadDefaultsRow ? kCyan : kWhite);
+    draw_centred(game, "もどる", row_y(kPadPage, kPadBackRow), f24, s.cursor == kPadBackRow ? kCyan : kWhite);
   }
   if (s.note_timer > 0) draw_centred(game, s.note, kNoteY, f18, kNoteColour);
 }

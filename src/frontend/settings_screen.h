@@ -6,12 +6,14 @@
 // It answers the keyboard (the player's own keys), the controller and the mouse.
 #pragma once
 
+#include "platform/bindings.h"
+
 namespace petrica {
 
 struct Game;
 
 inline constexpr int kSettingsKey = 59;  // F1, in the game's scan codes
-inline constexpr int kSettingsButton = 7;  // the controller's Back button
+inline constexpr int kSettingsButton = kSettingsPadButton;  // the controller's Back button
 
 // One frame where the screen may open: opens or closes it on a fresh F1 or
 // Back, and while it is open draws it and takes the frame's input. True

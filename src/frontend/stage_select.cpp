@@ -49,7 +49,7 @@ void draw_row_progress(Game& game, int stage, int reached, int y) {
   const StageRecord* r = game.records.find(game.difficulty, stage);
   if (!r || r->best_frames < 0) return;
   const std::string text = "★" + std::to_string(r->most_stars) + " " + clock_text(r->best_frames);
-  game.platform.draw_text(kRecordRight - game.platform.text_width(text, font), y, text, kRecordColour, font);
+  draw_shown(game, kRecordRight - shown_width(game, text, font), y, text, kRecordColour, font);
 }
 
 // The key hint, naming the player's own keys or the controller's buttons.
@@ -65,8 +65,8 @@ std::string select_hint(Game& game) {
     const std::string back = on_default_keys(keys, Action::pause) ? "TABキー" : keys.of(Action::pause)[0] + "キー";
     return move + "でステージ選択、" + back + "で戻る";
   }
-  const std::string button = game.platform.pad_button_name(2);
-  if (button.empty()) return "十字ボタンでステージ選択、ボタン2で戻る";
+  // By its name on the controller in use, else its number ("ボタン2" as ever).
+  const std::string button = pad_button_text(game, game.settings.pad.of(PadAction::fire));
   if (en) return "D-pad: choose a stage   " + button + ": back";
   return "十字ボタンでステージ選択、" + button + "で戻る";
 }
@@ -80,9 +80,7 @@ constexpr Color kAttackNote{255, 160, 64};
 // How the time attack is started, naming the key or the button.
 std::string attack_key_hint(Game& game) {
   if (game.input_mode == InputMode::keyboard) return std::string(localized(game, "F2キーでタイムアタック"));
-  const std::string button = game.platform.pad_button_name(kAttackButton);
-  if (button.empty()) return std::string(localized(game, "ボタン4でタイムアタック"));
-  return button + std::string(localized(game, "でタイムアタック"));
+  return pad_button_text(game, kAttackButton) + std::string(localized(game, "でタイムアタック"));
 }
 
 // Under the list, for the stage under the cursor: how to race it, its best
@@ -152,7 +150,7 @@ void draw_list_and_run_lock_timer(Game& game) {
   if (first < 0) first = 0;
   if (first > count - 5) first = count - 5;
   const int highlighted = c - first;
-  draw_centred(game, marker(48), kRowYs[highlighted], f18(game), kCyan);
+  draw_marker(game, marker(48), kRowYs[highlighted], f18(game), kCyan);
   for (int row = 0; row < 5; ++row) {
     draw_centred(game, stage_names()[first + row], kRowYs[row], f18(game), row == highlighted ? kCyan : kWhite);
   }
@@ -169,7 +167,7 @@ void draw_replay_question(Game& game) {
   draw_centred(game, "現在選択したステージをプレイするこになります。", 160, font, kWhite);
   draw_centred(game, "セーブデータは記録されません。", 200, font, kWhite);
   draw_centred(game, "よろしいですか？", 240, font, kWhite);
-  draw_centred(game, marker(16), m.menu_cursor == 0 ? 320 : 360, font, kCyan);
+  draw_marker(game, marker(16), m.menu_cursor == 0 ? 320 : 360, font, kCyan);
   draw_centred(game, "はい", 320, font, m.menu_cursor == 0 ? kCyan : kWhite);
   draw_centred(game, "いいえ", 360, font, m.menu_cursor == 1 ? kCyan : kWhite);
 }

@@ -21,6 +21,7 @@ constexpr Color kCyan{0, 255, 255};
 constexpr const char* kMarker = ">                  <";
 constexpr const char* kWideMarker = ">                              <";
 constexpr const char* kManual = "ペトリカ説明書.html";
+constexpr const char* kEnglishManual = "PetricaManual.html";
 constexpr const char* kCreditLine = "みんなで楽しく遊んでね！ ペトリカ制作チーム";
 constexpr const char* kVersion = "ver.1.03";
 
@@ -35,7 +36,7 @@ struct Item {
 // The cursor marker at the chosen item's y, then the items, the chosen one cyan.
 void draw_items(Game& game, const Item* items, int count, const char* marker = kMarker) {
   const int chosen = game.menu.menu_cursor;
-  draw_centred(game, marker, items[chosen].y, f24(game), kCyan);
+  draw_marker(game, marker, items[chosen].y, f24(game), kCyan);
   for (int i = 0; i < count; ++i) draw_centred(game, items[i].text, items[i].y, f24(game), i == chosen ? kCyan : kWhite);
 }
 
@@ -51,7 +52,8 @@ void title_page(Game& game) {
       m.menu_page = kPageDifficulty;
       break;
     case 1:
-      game.platform.open_document(kManual);  // nothing changes if it cannot be opened
+      // The manual's page in the player's language; nothing changes if it cannot be opened.
+      game.platform.open_document(game.settings.language == Language::en ? kEnglishManual : kManual);
       break;
     case 2:
       m.menu_page = kPageOptions;
@@ -167,9 +169,9 @@ void draw_options(Game& game) {
                       {"FPS表示", 280, o.show_fps, "オフ", "オン"},
                       {"テクスチャ画質", 320, o.high_quality, "低画質", "高画質"}};
   const int font = f24(game);
-  draw_centred(game, kWideMarker, m.menu_cursor < 4 ? rows[m.menu_cursor].y : 360, font, kCyan);
+  draw_marker(game, kWideMarker, m.menu_cursor < 4 ? rows[m.menu_cursor].y : 360, font, kCyan);
   // Every value starts where a value as wide as "音楽" centred on 400 would.
-  const int value_x = 400 - game.platform.text_width("音楽", font) / 2;
+  const int value_x = 400 - shown_width(game, localized(game, "音楽"), font) / 2;
   for (int i = 0; i < 4; ++i) {
     const Row& r = rows[i];
     draw_centred(game, r.label, r.y, font, i == m.menu_cursor ? kCyan : kWhite, 200 - 320);

@@ -44,6 +44,40 @@ std::optional<Action> bind_key(KeyBindings& bindings, Action action, int slot, c
   return std::nullopt;
 }
 
+int pad_action_button(PadAction action) { return PadBindings{}.of(action); }
+
+const char* pad_action_code(PadAction action) {
+  static constexpr const char* kCodes[kPadActionCount] = {"jump", "fire", "pause", "title"};
+  return kCodes[static_cast<int>(action)];
+}
+
+std::optional<PadAction> bind_button(PadBindings& bindings, PadAction action, int button) {
+  for (int i = 0; i < kPadActionCount; ++i) {
+    if (i != static_cast<int>(action) && bindings.buttons[i] == button) return static_cast<PadAction>(i);
+  }
+  bindings.buttons[static_cast<int>(action)] = button;
+  return std::nullopt;
+}
+
+int bound_pad_bits(const PadBindings& bindings, int device_bits) {
+  if (bindings == PadBindings{}) return device_bits;
+  int bits = device_bits;
+  // The game's buttons of the actions are cleared, then each is set from its bound button.
+  for (int i = 0; i < kPadActionCount; ++i) bits &= ~pad::button(pad_action_button(static_cast<PadAction>(i)));
+  for (int i = 0; i < kPadActionCount; ++i) {
+    const int bound = bindings.buttons[i];
+    // A bound button stands for its action only, not also for the game's button of its number.
+    if (bound >= 1 && bound <= kPadButtonCount) bits &= ~pad::button(bound);
+  }
+  for (int i = 0; i < kPadActionCount; ++i) {
+    const int bound = bindings.buttons[i];
+    if (bound >= 1 && bound <= kPadButtonCount && (device_bits & pad::button(bound)) != 0) {
+      bits |= pad::button(pad_action_button(static_cast<PadAction>(i)));
+    }
+  }
+  return bits;
+}
+
 bool on_default_keys(const KeyBindings& bindings, Action action) {
   return bindings.of(action) == default_key_bindings().of(action);
 }

@@ -37,4 +37,35 @@ std::optional<Action> bind_key(KeyBindings& bindings, Action action, int slot, c
 // read as they always did.
 bool on_default_keys(const KeyBindings& bindings, Action action);
 
+// The controller's buttons behind the four the game reads (each of the
+// game's joypad buttons stands for its actions: button 1 jumps and
+// confirms, 2 throws and goes back, 8 pauses, 5 leaves a paused stage).
+// Each takes one of the controller's buttons, numbered 1..12 as the game
+// numbers them; the d-pad and the stick always move.
+enum class PadAction : int { jump, fire, pause, title };
+inline constexpr int kPadActionCount = 4;
+inline constexpr int kPadButtonCount = 12;
+// The controller's Back button opens the settings and is never bound.
+inline constexpr int kSettingsPadButton = 7;
+
+struct PadBindings {
+  std::array<int, kPadActionCount> buttons{1, 2, 8, 5};
+  bool operator==(const PadBindings&) const = default;
+  int of(PadAction a) const { return buttons[static_cast<int>(a)]; }
+};
+
+// The game's own button of an action (1, 2, 8, 5), which scripts name.
+int pad_action_button(PadAction action);
+// The action's name in the settings file: "jump", "fire", "pause", "title".
+const char* pad_action_code(PadAction action);
+
+// Binds `button` to `action`. A button another action holds is refused:
+// nothing changes and that action is returned.
+std::optional<PadAction> bind_button(PadBindings& bindings, PadAction action, int button);
+
+// The joypad bits the game reads, from those of the controller's own
+// buttons: a bound button stands for its action's button; the directions,
+// Back and the buttons no action uses stay as they are.
+int bound_pad_bits(const PadBindings& bindings, int device_bits);
+
 }  // namespace petrica

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ inline constexpr int kLoadReady = 0;
 inline constexpr int kLoadPending = 1;
 inline constexpr int kLoadFailed = -1;
 
+// The game's two faces: every Japanese text is written in the first, every
+// English one in the second; each is found through fontconfig.
+inline constexpr const char* kJapaneseFace = "Meiryo";
+inline constexpr const char* kEnglishFace = "DejaVu Sans";
+
 // Font styles.
 inline constexpr int kFontEdged = 1;
 inline constexpr int kFontEdgedAntialiased = 35;
@@ -43,6 +49,14 @@ struct Color {
   uint8_t b = 0;
   bool operator==(const Color&) const = default;
 };
+
+// How the platform's own notes (F10, F12) read: the game's text in the
+// player's language, and the face to write it in ("" the game's first face).
+struct NoteText {
+  std::string text;
+  std::string face;
+};
+using NoteWording = std::function<NoteText(std::string_view ja)>;
 
 class Platform {
  public:
@@ -95,6 +109,9 @@ class Platform {
   virtual void draw_text(int x, int y, std::string_view text, Color color, int font) = 0;
   virtual int text_width(std::string_view text, int font) = 0;
   virtual void draw_text_default(int x, int y, std::string_view text, Color color) = 0;
+  // The wording of the notes the platform shows itself; without one they are
+  // the Japanese texts as they are.
+  virtual void set_note_wording(NoteWording /*wording*/) {}
 
   // --- Sound. Handles are >= 0; -1 is failure. Volume 0..255.
   virtual int load_sound(std::string_view path, int voices) = 0;
@@ -140,6 +157,11 @@ class Platform {
   // For binding by pressing: the name of the key pressed since the last
   // call (as the player's layout labels it), or "" when none was.
   virtual std::string take_pressed_key() { return {}; }
+  // The controller's buttons behind the game's joypad buttons; scripts are never rebound.
+  virtual void set_pad_bindings(const PadBindings& /*bindings*/) {}
+  // For binding by pressing: the controller button (1..12) pressed since the
+  // last call, or 0 when none was.
+  virtual int take_pressed_button() { return 0; }
   // The name of joypad button n (1..12) on the controller in use, with its
   // face symbol when the controller's type is known; "" when unknown.
   virtual std::string pad_button_name(int /*n*/) { return {}; }

@@ -46,7 +46,7 @@ void draw_attack_hud(Game& game) {
   if (game.attack.active != 1) return;
   const int f18 = hud_font(game, FontSize::s18);
   const std::string time = std::string(localized(game, "タイム")) + " " + clock_text(game.run.frames);
-  game.platform.draw_text(kTimeX, kTimeY, time, kWhite, f18);
+  draw_shown(game, kTimeX, kTimeY, time, kWhite, f18);
   const std::string note = ghost_note(game, static_cast<int>(game.attack.ghost_state));
   if (!note.empty() && game.flow.play_state == 0) draw_centred(game, note, kNoteY, f18, kNoteColour);
 }

@@ -55,7 +55,7 @@ void draw_and_step_boss_bars(Game& game) {
     if (game.settings.language == Language::en) {
       // Ends where the bar starts, whatever the name's length.
       const std::string name = std::string(localized(game, kBossNames[b])) + " HP:";
-      p.draw_text(kEnglishNameRight - p.text_width(name, font), 440, name, kWhite, font);
+      draw_shown(game, kEnglishNameRight - shown_width(game, name, font), 440, name, kWhite, font);
     } else {
       const std::string name = std::string(kBossNames[b]) + "の体力:";
       p.draw_text(kNameX[b], 440, name, kWhite, font);
@@ -72,15 +72,15 @@ void draw_play_hud_and_step_boss_bars(Game& game) {
   Platform& p = game.platform;
   const int f28 = hud_font(game, FontSize::s28);
   const int f18 = hud_font(game, FontSize::s18);
-  p.draw_text(18, 18, stage_label_text(game), kWhite, f28);
+  draw_shown(game, 18, 18, stage_label_text(game), kWhite, f28);
   draw_hearts_and_clamp_hp(game);
-  p.draw_text(260, 50, "STAR:", kWhite, f18);
+  draw_shown(game, 260, 50, "STAR:", kWhite, f18);
   gauge_frame(p, 54);
   const int stars = game.progress.stars[game.difficulty];
   p.draw_image_part(340, 56, 0, 0, stars * kGaugeWidth / 100, 8, game.assets.tex(Texture::hp_bar), true, false);
   const int air = game.player.air;
   if (air < kAirFull) {
-    p.draw_text(280, 70, "AIR:", kWhite, f18);
+    draw_shown(game, 280, 70, "AIR:", kWhite, f18);
     gauge_frame(p, 74);
     p.draw_image_part(340, 76, 0, 0, air, 8, game.assets.tex(Texture::air_bar), true, false);
   }

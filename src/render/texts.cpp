@@ -49,9 +49,9 @@ constexpr TextEntry kTexts[] = {
     {"select.current_mark", "挑戦中", "Next"},
     {"select.locked_mark", "ロック", "Locked"},
     {"replay.cleared", "このステージはクリア済みです。", "You have cleared this stage."},
-    {"replay.play", "現在選択したステージをプレイするこになります。", "It will be played again as chosen,"},
-    {"replay.not_saved", "セーブデータは記録されません。", "and your progress will not be saved."},
-    {"replay.ok", "よろしいですか？", "Play it?"},
+    {"replay.play", "現在選択したステージをプレイするこになります。", "You will play the chosen stage again,"},
+    {"replay.not_saved", "セーブデータは記録されません。", "but your progress will not be saved."},
+    {"replay.ok", "よろしいですか？", "Is that OK?"},
     // Over a stage.
     {"pause.keyboard_title", "Tキーでタイトル画面", "T: back to the title"},
     {"pause.pad_title", "ボタン5でタイトル画面", "Button 5: back to the title"},
@@ -124,6 +124,7 @@ constexpr TextEntry kTexts[] = {
     {"settings.defaults", "初期設定に戻す", "Restore defaults"},
     {"settings.defaults_done", "キーを初期設定に戻しました", "The game's own keys are back."},
     {"settings.cancelled", "やめました", "Cancelled."},
+    {"settings.pad_defaults_done", "ボタンを初期設定に戻しました", "The game's own buttons are back."},
     {"action.left", "左", "Left"},
     {"action.right", "右", "Right"},
     {"action.up", "上", "Up"},
@@ -135,9 +136,62 @@ constexpr TextEntry kTexts[] = {
     {"action.confirm", "決定", "Confirm"},
     {"action.jump_confirm", "ジャンプ・決定", "Jump, confirm"},
     {"action.fire_back", "ファイア・もどる", "Fire, back"},
+    // The start-up questions, and what the game says before it starts.
+    {"startup.ask_control", "操作方法を選択してください。", "How would you like to play?"},
+    {"startup.yes_keyboard", "はいボタンはキーボード", "Yes: with the keyboard"},
+    {"startup.no_controller", "いいえボタンはゲームコントローラー", "No: with a game controller"},
+    {"startup.no_pad_found", "ゲームコントローラーを認識できませんでした。", "No game controller was found."},
+    {"startup.check_pad", "ゲームコントローラーが接続されているか確認してください。",
+     "Please check that it is plugged in."},
+    {"startup.keyboard_then", "操作方法はキーボードになります。", "You will play with the keyboard."},
+    {"startup.ask_fullscreen", "フルスクリーンモードにしますか？", "Play in full screen?"},
+    {"startup.fullscreen_failed", "フルスクリーンモードの切り替えに失敗しました。", "Could not switch to full screen."},
+    {"error.unanswered", "入力スクリプトが起動時の質問に答えませんでした。",
+     "The input script did not answer a start-up question."},
+    {"startup.keep_aside", "壊れたファイルを別の名前で残して、", "Keep the damaged file under another name"},
+    {"startup.fresh_save", "新しいセーブで始めますか？", "and start with a fresh save?"},
+    // The fatal errors: the game's own first line, then what to do.
+    {"error.init", "Direct3Dの初期化に失敗しました。", "The game could not start its graphics."},
+    {"error.texture", "テクスチャの読み込みに失敗しました。", "A picture could not be loaded."},
+    {"error.sound", "サウンドの読み込みに失敗しました。", "A sound could not be loaded."},
+    {"error.stage", "ステージの読み込みに失敗しました。", "A stage could not be loaded."},
+    {"error.save", "セーブデータの読み書きに失敗しました。", "The save data could not be read or written."},
+    {"error.reinstall", "ゲームを入れ直すか、ビルドし直してください。", "Please reinstall or rebuild the game."},
+    {"error.check_save_folder", "セーブのフォルダーに書き込めるか、ディスクに空きがあるかを確かめてください。",
+     "Check that the save folder can be written and the disk has room."},
+    {"error.move_save_aside", "このファイルを別の場所へ移すと、新しいセーブで始められます。",
+     "Move this file elsewhere to start with a fresh save."},
+    {"error.no_data", "ゲームのデータ（Dataフォルダー）が見つかりませんでした。",
+     "The game's data (its Data folder) was not found."},
+    {"error.places_tried", "探した場所:", "Places searched:"},
+    {"error.data_variable", "環境変数 PETRICA_DATA でデータのあるフォルダーを指定できます。",
+     "PETRICA_DATA can name the folder that holds it."},
+    // The window's notes (F10, F12).
+    {"note.fill", "拡大: 画面いっぱい", "Scaling: fill the screen"},
+    {"note.sharp", "拡大: 整数倍（くっきり）", "Scaling: whole steps (sharp)"},
+    {"note.shot_saved", "スクリーンショットを保存しました", "Screenshot saved"},
+    {"note.shot_failed", "スクリーンショットを保存できませんでした", "Could not save the screenshot"},
+    {"note.no_home", "HOME がありません", "HOME is not set"},
+    // The staff credits.
+    {"credits.title", "【スタッフクレジット】", "[ Staff Credits ]"},
+    {"credits.programming", "プログラミング : ペトリカ制作チーム", "Programming : The Petrica Team"},
+    {"credits.design", "ゲームデザイン : ペトリカ制作チーム", "Game Design : The Petrica Team"},
+    {"credits.music", "音楽 : 自作のシンセサイザーで作曲しました。", "Music : Composed on our own synthesizer"},
+    {"credits.effects", "効果音 : 自作のシンセサイザーで作りました。", "Sound Effects : Made on our own synthesizer"},
+    {"credits.software", "【使用ソフト】", "[ Software Used ]"},
+    {"credits.tools", "【プログラム開発ソフト】", "[ Development Tools ]"},
+    {"credits.tools_list", "GCC・CMake・GoogleTest", "GCC, CMake, GoogleTest"},
+    {"credits.libraries", "SDL2・SDL_image・SDL_mixer・SDL_ttf", "SDL2, SDL_image, SDL_mixer, SDL_ttf"},
+    {"credits.graphics", "【画像制作】", "[ Graphics ]"},
+    {"credits.pictures", "cairo で描いた自作の絵・IPAフォント", "Our own cairo pictures, IPA and DejaVu fonts"},
+    {"credits.map_editor", "【マップエディタ】", "[ Map Editor ]"},
+    {"credits.map_compiler", "自作のテキスト形式マップコンパイラ", "Our own text map compiler"},
+    {"credits.enjoyed", "楽しんで頂けましたか？", "Did you enjoy the game?"},
+    {"credits.happy", "楽しんでくれた人はうれしいです。", "If you did, that makes us happy."},
+    {"credits.signature", "                          by【ペトリカ制作チーム】",
+     "                          by [The Petrica Team]"},
     // Time attacks and their ghosts.
     {"attack.key", "F2キーでタイムアタック", "F2: time attack"},
-    {"attack.pad", "ボタン4でタイムアタック", "Button 4: time attack"},
     {"attack.after_button", "でタイムアタック", ": time attack"},
     {"attack.cleared_only", "クリアしたステージはタイムアタックで遊べます", "Clear a stage to race it in a time attack"},
     {"attack.time", "タイム", "Time"},
@@ -155,6 +209,13 @@ constexpr TextEntry kTexts[] = {
 
 std::span<const TextEntry> text_table() { return kTexts; }
 
+std::string pad_button_text(Game& game, int button) {
+  if (button < 1) return "-";
+  const std::string name = game.platform.pad_button_name(button);
+  if (!name.empty()) return name;
+  return (game.settings.language == Language::en ? "Button " : "ボタン") + std::to_string(button);
+}
+
 std::string stage_label_text(const Game& game) {
   const std::string label = game.stage.stage_label;
   if (game.settings.language != Language::en) return "ステージ:" + label;
@@ -163,12 +224,42 @@ std::string stage_label_text(const Game& game) {
   return "Stage " + (at == std::string::npos ? label : label.substr(0, at) + " (Boss)" + label.substr(at + boss.size()));
 }
 
-std::string_view localized(const Game& game, std::string_view ja) {
-  if (game.settings.language != Language::en) return ja;
+std::string_view localized(const Game& game, std::string_view ja) { return localized(game.settings.language, ja); }
+
+std::string_view localized(Language language, std::string_view ja) {
+  if (language != Language::en) return ja;
   for (const TextEntry& t : kTexts) {
     if (ja == t.ja) return t.en;
   }
   return ja;
+}
+
+std::string localized_lines(Language language, std::string_view text) {
+  std::string out;
+  for (;;) {
+    const size_t end = text.find('\n');
+    out += localized(language, text.substr(0, end));
+    if (end == std::string_view::npos) return out;
+    out += '\n';
+    text.remove_prefix(end + 1);
+  }
+}
+
+bool is_japanese_text(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      i += 1;
+      continue;
+    }
+    const size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t c = lead & (n == 4 ? 0x07 : n == 3 ? 0x0F : 0x1F);
+    for (size_t k = 1; k < n && i + k < text.size(); ++k) c = (c << 6) | (text[i + k] & 0x3F);
+    // CJK punctuation, kana, kanji, and the full-width forms.
+    if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF)) return true;
+    i += n;
+  }
+  return false;
 }
 
 }  // namespace petrica

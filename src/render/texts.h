@@ -24,6 +24,21 @@ std::span<const TextEntry> text_table();
 // `ja` in the player's language: its English wording when the language is
 // English and it has one, otherwise itself.
 std::string_view localized(const Game& game, std::string_view ja);
+std::string_view localized(Language language, std::string_view ja);
+
+// A message of several lines ('\n' apart) in the language, line by line:
+// the game's own lines take their wording, the rest (a file's path, the
+// system's reason) stay as they are.
+std::string localized_lines(Language language, std::string_view text);
+
+// Whether a text is written in Japanese (kana, kanji or full-width forms),
+// so that it keeps the Japanese font whatever the language.
+bool is_japanese_text(std::string_view text);
+
+// A controller button (1..12) as the player knows it: its name on the
+// controller in use ("A", "×", "Start") when that is known, else its
+// number ("ボタン5", "Button 5"); "-" for none.
+std::string pad_button_text(Game& game, int button);
 
 // "ステージ:1-5(ボス)" or "Stage 1-5 (Boss)": the label of the stage being played.
 std::string stage_label_text(const Game& game);

@@ -25,6 +25,7 @@ struct Settings {
   int input_device = -1;  // last answer: 0 keyboard, 1 controller; -1 none yet
   int fullscreen = -1;    // last answer: 0 windowed, 1 full screen; -1 none yet
   KeyBindings keys = default_key_bindings();
+  PadBindings pad;  // the controller's buttons; 0 is none
   bool operator==(const Settings&) const = default;
 };
 

@@ -184,6 +184,53 @@ void settle_bindings(Settings& s, const bool* named) {
   }
 }
 
+// The controller's buttons: `pad_jump = 1`, a number 1..12 as the game
+// numbers them (Back, 7, opens the settings and takes no action), or none.
+constexpr std::string_view kPadPrefix = "pad_";
+
+std::optional<PadAction> pad_binding_named(std::string_view name) {
+  if (!name.starts_with(kPadPrefix)) return std::nullopt;
+  name.remove_prefix(kPadPrefix.size());
+  for (int i = 0; i < kPadActionCount; ++i) {
+    if (name == pad_action_code(static_cast<PadAction>(i))) return static_cast<PadAction>(i);
+  }
+  return std::nullopt;
+}
+
+std::string pad_value(int button) { return button < 1 ? "none" : std::to_string(button); }
+
+std::string read_pad_binding(std::string_view v, Settings& s, PadAction a, const bool* named) {
+  if (v == "none") {
+    s.pad.buttons[static_cast<int>(a)] = 0;
+    return {};
+  }
+  const auto n = whole_number(v);
+  if (!n || *n < 1 || *n > kPadButtonCount || *n == kSettingsPadButton) {
+    return "a button is a number from 1 to 12 other than 7 (Back opens the settings), or none";
+  }
+  PadBindings tried;
+  tried.buttons.fill(0);
+  for (int i = 0; i < kPadActionCount; ++i) {
+    if (named[i]) tried.buttons[i] = s.pad.buttons[i];
+  }
+  if (const auto other = bind_button(tried, a, *n)) {
+    return "button " + std::to_string(*n) + " is already the button for " + pad_action_code(*other);
+  }
+  s.pad.buttons[static_cast<int>(a)] = *n;
+  return {};
+}
+
+// The game's own buttons of actions the file does not name give way to
+// the buttons it gives other actions: those actions have none.
+void settle_pad_bindings(Settings& s, const bool* named) {
+  for (int i = 0; i < kPadActionCount; ++i) {
+    if (named[i]) continue;
+    for (int j = 0; j < kPadActionCount; ++j) {
+      if (named[j] && s.pad.buttons[j] == s.pad.buttons[i]) s.pad.buttons[i] = 0;
+    }
+  }
+}
+
 struct Line {
   std::string_view text;
   bool setting = false;  // a `key = value` line
@@ -231,6 +278,7 @@ const char* scaling_code(Scaling scaling) {
 std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& settings) {
   std::vector<SettingsProblem> problems;
   bool named[kActionCount] = {};
+  bool pad_named[kPadActionCount] = {};
   int number = 0;
   for (const std::string_view raw : lines_of(text)) {
     number += 1;
@@ -243,18 +291,23 @@ std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& set
     }
     const Key* k = key_named(l.key);
     const auto action = binding_named(l.key);
-    if (!k && !action) continue;  // kept for whoever wrote it
+    const auto pad_action = pad_binding_named(l.key);
+    if (!k && !action && !pad_action) continue;  // kept for whoever wrote it
     Settings tried = settings;
-    const std::string why = k ? k->read(l.value, tried) : read_binding(l.value, tried, *action, named);
+    const std::string why = k        ? k->read(l.value, tried)
+                            : action ? read_binding(l.value, tried, *action, named)
+                                     : read_pad_binding(l.value, tried, *pad_action, pad_named);
     if (why.empty()) {
       settings = tried;
       if (action) named[static_cast<int>(*action)] = true;
+      if (pad_action) pad_named[static_cast<int>(*pad_action)] = true;
     } else {
       problems.push_back({number, std::string(l.key) + " = " + std::string(l.value) + ": " + why +
                                       "; the default is used"});
     }
   }
   settle_bindings(settings, named);
+  settle_pad_bindings(settings, pad_named);
   return problems;
 }
 
@@ -263,10 +316,22 @@ std::string format_settings(std::string_view previous, const Settings& settings)
   if (trim(previous).empty()) out = kHeader;
   bool written[std::size(kKeys)] = {};
   bool bindings_written[kActionCount] = {};
+  bool pad_written[kPadActionCount] = {};
   for (const std::string_view raw : lines_of(previous)) {
     const Line l = split_line(raw);
     const Key* k = l.setting ? key_named(l.key) : nullptr;
     const auto action = l.setting ? binding_named(l.key) : std::nullopt;
+    const auto pad_action = l.setting ? pad_binding_named(l.key) : std::nullopt;
+    if (pad_action) {
+      const std::string value = pad_value(settings.pad.of(*pad_action));
+      pad_written[static_cast<int>(*pad_action)] = true;
+      if (l.value == value) {
+        out.append(raw).append("\n");
+      } else {
+        out.append(l.key).append(" = ").append(value).append("\n");
+      }
+      continue;
+    }
     if (action) {
       const std::string value = binding_value(settings, *action);
       bindings_written[static_cast<int>(*action)] = true;
@@ -299,6 +364,11 @@ std::string format_settings(std::string_view previous, const Settings& settings)
     if (bindings_written[i]) continue;
     out.append(kBindingPrefix).append(action_code(static_cast<Action>(i))).append(" = ");
     out.append(binding_value(settings, static_cast<Action>(i))).append("\n");
+  }
+  for (int i = 0; i < kPadActionCount; ++i) {
+    if (pad_written[i]) continue;
+    out.append(kPadPrefix).append(pad_action_code(static_cast<PadAction>(i))).append(" = ");
+    out.append(pad_value(settings.pad.buttons[i])).append("\n");
   }
   return out;
 }

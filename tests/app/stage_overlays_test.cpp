@@ -183,6 +183,50 @@ TEST(Pause, TheHintFollowsTheInputModeAndBothDevicesLeave) {
   }
 }
 
+struct PadHintCase {
+  const char* name;
+  Language language;
+  std::array<int, kPadActionCount> buttons;  // jump, fire, pause, title
+  std::map<int, std::string> names;          // the controller's own names, when its type is known
+  const char* hint;
+  const char* controls;                      // the line listing buttons of the player's choosing; "" none
+};
+
+std::ostream& operator<<(std::ostream& out, const PadHintCase& c) { return out << c.name; }
+
+class PausePadHint : public ::testing::TestWithParam<PadHintCase> {};
+
+TEST_P(PausePadHint, NamesTheBoundButtonAsThePlayerKnowsIt) {
+  const PadHintCase& k = GetParam();
+  StageStart s;
+  s.g.input_mode = InputMode::controller;
+  s.g.settings.language = k.language;
+  s.g.settings.pad.buttons = k.buttons;
+  s.p.button_names = k.names;
+  s.g.flow.play_state = 1;
+  s.g.flow.paused = 1;
+  s.play();
+  std::set<std::string> drawn;
+  for (const auto& c : s.p.frame) drawn.insert(c.text);
+  EXPECT_TRUE(drawn.contains(k.hint)) << k.hint;
+  if (*k.controls) {
+    EXPECT_TRUE(drawn.contains(k.controls)) << k.controls;
+  } else {
+    for (const std::string& t : drawn) EXPECT_EQ(t.find("ポーズ:"), std::string::npos) << t;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PausePadHint,
+    ::testing::Values(
+        PadHintCase{"TheGamesOwnButtonByNumber", Language::ja, {1, 2, 8, 5}, {}, "ボタン5でタイトル画面", ""},
+        PadHintCase{"ABoundButtonByNumber", Language::ja, {3, 2, 8, 6}, {}, "ボタン6でタイトル画面",
+                    "ジャンプ:ボタン3　ファイア:ボタン2　ポーズ:ボタン8"},
+        PadHintCase{"ByTheControllersOwnName", Language::ja, {1, 2, 8, 5}, {{5, "LB"}}, "LBでタイトル画面", ""},
+        PadHintCase{"InEnglish", Language::en, {1, 2, 8, 6}, {{6, "RB"}, {1, "A"}}, "RB: back to the title",
+                    "Jump: A   Fire: Button 2   Pause: Button 8"}),
+    [](const ::testing::TestParamInfo<PadHintCase>& info) { return std::string(info.param.name); });
+
 TEST(Result, DropsIn60FramesHolds90AndEndsTheStage) {
   StageStart s;
   s.g.flow.play_state = 1;

@@ -124,6 +124,34 @@ TEST(Startup, TheQuestionIsDrawnWithTheCursorOnYes) {
   for (const test::DrawCall& c : first) EXPECT_EQ(c.handle, game_ptr->assets.fonts.font_24_aa);
 }
 
+// In English every question and note reads in English, in the English
+// face; only the cursor marker keeps the face its spacing is made for.
+TEST(Startup, InEnglishTheQuestionsAreEnglishInTheEnglishFace) {
+  test::FakePlatform p;
+  const InputScript script = presses({"DOWN", "ENTER", "ENTER", "ENTER", "ENTER"});
+  p.set_input_script(&script);
+  p.fullscreen_result = -1;
+  p.joypads = 0;
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{});
+  Game& g = *game_ptr;
+  g.settings.language = Language::en;
+  run_startup(g);
+  std::set<std::string> lines;
+  for (const auto& frame : p.presented_frames) {
+    for (const test::DrawCall& c : frame) {
+      if (c.kind != test::CallKind::text) continue;
+      for (const unsigned char ch : c.text) EXPECT_LT(ch, 0x80) << c.text;
+      const bool marker = c.text.front() == '>';
+      EXPECT_EQ(c.handle, marker ? g.assets.fonts.font_24_aa : g.assets.fonts.en_24_aa) << c.text;
+      lines.insert(c.text);
+    }
+  }
+  for (const char* want : {"How would you like to play?", "No: with a game controller", "No game controller was found.",
+                           "Play in full screen?", "Could not switch to full screen.", "Yes", "No", "OK"}) {
+    EXPECT_TRUE(lines.contains(want)) << want;
+  }
+}
+
 TEST(Startup, AConfirmHeldFromBeforeTheWindowOpenedAnswersNothing) {
   test::FakePlatform p;
   std::string error;
@@ -276,7 +304,7 @@ TEST(Startup, ThePlayersSoundLevelsReachThePlatform) {
   EXPECT_EQ(p.effects_level, 0);
 }
 
-TEST(Startup, CreatesTheEightFontsInOrder) {
+TEST(Startup, CreatesTheEightFontsInOrderThenTheirEnglishTwins) {
   test::FakePlatform p;
   CommandLine cl;
   cl.input_mode = 0;
@@ -285,10 +313,13 @@ TEST(Startup, CreatesTheEightFontsInOrder) {
   run_startup(g);
   const std::vector<std::tuple<std::string, int, int>> want = {
       {"Meiryo", 28, 1},  {"Meiryo", 40, 1},  {"Meiryo", 24, 1},  {"Meiryo", 18, 1},
-      {"Meiryo", 28, 35}, {"Meiryo", 40, 35}, {"Meiryo", 24, 35}, {"Meiryo", 18, 35}};
+      {"Meiryo", 28, 35}, {"Meiryo", 40, 35}, {"Meiryo", 24, 35}, {"Meiryo", 18, 35},
+      {"DejaVu Sans", 28, 1},  {"DejaVu Sans", 40, 1},  {"DejaVu Sans", 24, 1},  {"DejaVu Sans", 18, 1},
+      {"DejaVu Sans", 28, 35}, {"DejaVu Sans", 40, 35}, {"DejaVu Sans", 24, 35}, {"DejaVu Sans", 18, 35}};
   EXPECT_EQ(p.fonts, want);
   EXPECT_EQ(g.assets.fonts.font_28, 0);
   EXPECT_EQ(g.assets.fonts.font_18_aa, 7);
+  EXPECT_EQ(english_twin(g.assets.fonts, g.assets.fonts.font_24_aa), 14);
 }
 
 TEST(Startup, KitFailureIsFatalBeforeAnyQuestion) {

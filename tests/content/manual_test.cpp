@@ -1,6 +1,7 @@
-// The manual "ペトリカ説明書.html" is opened by the title menu's "あそびかた" with
-// whatever browser the system has, possibly offline: it must be one valid
-// UTF-8 page that needs nothing from outside and whose contents links work.
+// The manual "ペトリカ説明書.html" and its English page "PetricaManual.html"
+// are opened by the title menu's "あそびかた" with whatever browser the system
+// has, possibly offline: each must be one valid UTF-8 page that needs nothing
+// from outside but the other page, and whose links work.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -15,8 +16,14 @@
 
 namespace {
 
-std::filesystem::path manual_path() {
-    return std::filesystem::path(PETRICA_GAME_DIR) / std::filesystem::path(u8"ペトリカ説明書.html");
+// The manual's pages, one per language of the game, each linking to the other.
+const std::vector<std::string>& manual_pages() {
+    static const std::vector<std::string> pages = {"ペトリカ説明書.html", "PetricaManual.html"};
+    return pages;
+}
+
+std::filesystem::path page_path(const std::string& page) {
+    return std::filesystem::path(PETRICA_GAME_DIR) / std::filesystem::path(std::u8string(page.begin(), page.end()));
 }
 
 std::string read_all(const std::filesystem::path& path) {
@@ -67,7 +74,8 @@ std::vector<std::string> external_references(const std::string& html) {
     std::vector<std::string> found;
     const std::pair<const char*, const char*> rules[] = {
         {R"(\bsrc\s*=)", "a src= attribute"},
-        {R"(\bhref\s*=\s*(?!["']?\s*#))", "an href= that is not an in-page anchor"},
+        {R"(\bhref\s*=\s*(?!["']?\s*#)(?!"(ペトリカ説明書|PetricaManual)\.html[#"]))",
+         "an href= that is neither an in-page anchor nor the manual's other page"},
         {R"(<script\b)", "a script"},
         {R"(<link\b)", "a link element"},
         {R"(@import\b)", "a CSS @import"},
@@ -124,39 +132,76 @@ std::string joined(const std::vector<std::string>& items) {
     return out.str();
 }
 
-class BuiltManual : public ::testing::Test {
+// href="ペトリカ説明書.html#x": a link to (a place in) the manual's other page.
+constexpr const char* page_link_pattern = R"re(\bhref\s*=\s*"((?:ペトリカ説明書|PetricaManual)\.html)(?:#([^"]*))?")re";
+
+class BuiltManual : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(manual_path())) << manual_path();
-        html = read_all(manual_path());
+        ASSERT_TRUE(std::filesystem::exists(page_path(GetParam()))) << page_path(GetParam());
+        html = read_all(page_path(GetParam()));
         ASSERT_GT(html.size(), 1000u);
     }
     std::string html;
 };
 
-TEST_F(BuiltManual, IsUtf8AndSaysSo) {
+INSTANTIATE_TEST_SUITE_P(Pages, BuiltManual, ::testing::ValuesIn(manual_pages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param == "PetricaManual.html" ? std::string("English") : std::string("Japanese");
+                         });
+
+TEST_P(BuiltManual, IsUtf8AndSaysSo) {
     EXPECT_TRUE(is_valid_utf8(html));
     EXPECT_TRUE(std::regex_search(html, icase(R"(<meta\s+charset\s*=\s*"?utf-8"?)")));
     EXPECT_TRUE(std::regex_search(html, icase(R"(^<!doctype html>)")));
 }
 
-TEST_F(BuiltManual, IsTitledWithTheGamesName) {
+TEST_P(BuiltManual, IsTitledWithTheGamesName) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(html, m, icase(R"(<title>([^<]*)</title>)")));
     EXPECT_NE(m[1].str().find("ペトリカ"), std::string::npos) << m[1].str();
 }
 
-TEST_F(BuiltManual, NeedsNothingFromOutside) {
+TEST_P(BuiltManual, NeedsNothingFromOutside) {
     EXPECT_EQ(joined(external_references(html)), "");
 }
 
-TEST_F(BuiltManual, EveryContentsLinkFindsItsSection) {
+TEST_P(BuiltManual, EveryContentsLinkFindsItsSection) {
     EXPECT_FALSE(captures(html, anchor_link_pattern).empty());
     EXPECT_EQ(joined(dangling_anchors(html)), "");
 }
 
-TEST_F(BuiltManual, ContainersPairUp) {
+TEST_P(BuiltManual, ContainersPairUp) {
     EXPECT_EQ(joined(unbalanced_containers(html)), "");
+}
+
+// Each page links to the other language's page, and every place it names there exists.
+TEST_P(BuiltManual, LinksToTheOtherLanguagesPageAndItsPlaces) {
+    const std::string other = GetParam() == manual_pages()[0] ? manual_pages()[1] : manual_pages()[0];
+    const std::string other_html = read_all(page_path(other));
+    const auto ids = captures(other_html, R"re(\bid\s*=\s*"([^"]*)")re");
+    bool links_other = false;
+    const std::regex re = icase(page_link_pattern);
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), re); it != std::sregex_iterator(); ++it) {
+        EXPECT_NE((*it)[1].str(), GetParam()) << "a link to its own page by name";
+        links_other = links_other || (*it)[1].str() == other;
+        if ((*it)[2].matched) EXPECT_TRUE(ids.contains((*it)[2].str())) << (*it)[0].str();
+    }
+    EXPECT_TRUE(links_other) << GetParam() << " has no link to " << other;
+}
+
+TEST(BuiltManualPages, TheEnglishPageIsInEnglishAndTheJapaneseInJapanese) {
+    const std::string ja = read_all(page_path(manual_pages()[0]));
+    const std::string en = read_all(page_path(manual_pages()[1]));
+    EXPECT_TRUE(std::regex_search(ja, icase(R"(<html lang="ja">)")));
+    EXPECT_TRUE(std::regex_search(en, icase(R"(<html lang="en">)")));
+    // The same sections in both, in the same order.
+    const std::regex section = icase(R"re(<section id="([^"]*)")re");
+    std::vector<std::string> ja_sections, en_sections;
+    for (auto it = std::sregex_iterator(ja.begin(), ja.end(), section); it != std::sregex_iterator(); ++it) ja_sections.push_back((*it)[1]);
+    for (auto it = std::sregex_iterator(en.begin(), en.end(), section); it != std::sregex_iterator(); ++it) en_sections.push_back((*it)[1]);
+    EXPECT_EQ(ja_sections, en_sections);
+    EXPECT_GT(ja_sections.size(), 10u);
 }
 
 // The checks above must notice the faults they look for.
@@ -185,11 +230,15 @@ TEST(ManualChecks, ExternalReferencesAreFound) {
         const char* finding;
     } cases[] = {
         {R"(<a href="#items">)", ""},
-        {R"(<a href="https://example.org/">)", "[an href= that is not an in-page anchor]"},
-        {R"(<a HREF='//example.org'>)", "[an href= that is not an in-page anchor]"},
+        {R"(<a href="PetricaManual.html">)", ""},
+        {R"(<a href="ペトリカ説明書.html#items">)", ""},
+        {R"(<a href="PetricaManual.html.evil/x">)", "[an href= that is neither an in-page anchor nor the manual's other page]"},
+        {R"(<a href="https://example.org/">)", "[an href= that is neither an in-page anchor nor the manual's other page]"},
+        {R"(<a HREF='//example.org'>)", "[an href= that is neither an in-page anchor nor the manual's other page]"},
         {R"(<script src="x.js"></script>)", "[a src= attribute][a script]"},
         {R"(<script>alert(1)</script>)", "[a script]"},
-        {R"(<link rel="stylesheet" href="a.css">)", "[an href= that is not an in-page anchor][a link element]"},
+        {R"(<link rel="stylesheet" href="a.css">)",
+         "[an href= that is neither an in-page anchor nor the manual's other page][a link element]"},
         {R"(<style>@import "a.css";</style>)", "[a CSS @import]"},
         {R"(<style>body { background: url(bg.png); }</style>)", "[a CSS url()]"},
         {R"(<img alt="">)", "[an embedded resource]"},

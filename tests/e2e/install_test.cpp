@@ -45,6 +45,7 @@ class Installed : public ::testing::Test {
 TEST_F(Installed, LaysOutTheDesktopFiles) {
   for (const char* f : {"bin/petrica", "share/petrica/Data/texture/tile.png", "share/petrica/Data/map/map111.fmf",
                         "share/doc/petrica/ペトリカ説明書.html", "share/petrica/ペトリカ説明書.html",
+                        "share/doc/petrica/PetricaManual.html", "share/petrica/PetricaManual.html",
                         "share/applications/io.github.petrica.Petrica.desktop",
                         "share/metainfo/io.github.petrica.Petrica.metainfo.xml",
                         "share/icons/hicolor/16x16/apps/petrica.png", "share/icons/hicolor/48x48/apps/petrica.png",
@@ -105,6 +106,31 @@ TEST_F(Installed, WithoutItsDataTheGameSaysWhereItLooked) {
   EXPECT_NE(r.err.find((dir.path() / "bin").string()), std::string::npos) << r.err;
   EXPECT_NE(r.err.find((dir.path() / "share" / "petrica").string()), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find((dir.path() / "here").string()), std::string::npos) << r.err;
+}
+
+// Even before there is a game, the message is in the player's language:
+// the settings file's, or the command line's over it.
+TEST_F(Installed, WithoutItsDataTheGameSaysSoInThePlayersLanguage) {
+  const struct {
+    std::vector<std::string> options;
+    const char* first_line;
+  } cases[] = {
+      {{}, "ペトリカ ver.1.03: The game's data (its Data folder) was not found.\nPlaces searched:\n"},
+      {{"--language", "ja"}, "ペトリカ ver.1.03: ゲームのデータ（Dataフォルダー）が見つかりませんでした。\n探した場所:\n"},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    fs::create_directories(dir.path() / "bin");
+    fs::copy_file(prefix() / "bin" / "petrica", dir.path() / "bin" / "petrica");
+    fs::create_directories(dir.path() / "home" / ".config" / "petrica");
+    std::ofstream(dir.path() / "home" / ".config" / "petrica" / "settings.ini") << "language = en\n";
+    std::vector<std::string> args = {"--headless", "--keyboard", "--windowed"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto r = test::run_program(dir.path() / "bin" / "petrica", args, dir.path(), {}, 60,
+                                     player_environment(dir.path()));
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.err.rfind(c.first_line, 0), 0u) << r.err;
+  }
 }
 
 // Before the window opens (here: no data anywhere) a fatal error falls back

@@ -30,6 +30,7 @@ TEST_P(LanguageOption, ChoosesTheRunsLanguage) {
   test::TempDir dir;
   test::make_game_dir(dir.path());
   if (*k.settings) std::ofstream(dir.path() / "settings.ini") << k.settings;
+  if (k.status == 255) std::ofstream(dir.path() / "save.dat") << "not a save";
   std::vector<std::string> args = {"--headless", "--keyboard", "--windowed", "--frames", "3", "--trace", "t.jsonl"};
   args.insert(args.end(), k.options.begin(), k.options.end());
   const auto r = test::run_program(test::game_executable(), args, dir.path());
@@ -55,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"EnglishAsked", {"--language", "en"}, "", 0, "", "en"},
                       LanguageCase{"TheOptionOverTheSettings", {"--language", "ja"}, "language = en\n", 0, "", "ja"},
                       LanguageCase{"TheSettingsWithoutTheOption", {}, "language = en\n", 0, "", "en"},
+                      LanguageCase{"ADamagedSaveIsToldInEnglish", {"--language", "en"}, "", 255,
+                                   "ペトリカ ver.1.03: The save data could not be read or written.\n", ""},
                       LanguageCase{"AnUnknownLanguageIsAUsageError", {"--language", "fr"}, "", 2,
                                    "--language takes ja or en, not fr", ""},
                       LanguageCase{"AMissingLanguageIsAUsageError", {"--language"}, "", 2,

@@ -98,6 +98,9 @@ TEST(TitleMenu, HowToPlayOpensTheManualAndStaysOnThePage) {
   m.press(key::kEnter);
   EXPECT_EQ(m.p.opened_documents, (std::vector<std::string>{"ペトリカ説明書.html", "ペトリカ説明書.html"}));
   EXPECT_EQ(m.g.menu.menu_page, kPageTitle);
+  m.g.settings.language = Language::en;
+  m.press(key::kEnter);
+  EXPECT_EQ(m.p.opened_documents.back(), "PetricaManual.html") << "the page of the player's language";
 }
 
 TEST(TitleMenu, QuittingEndsTheProgramNormally) {

@@ -97,6 +97,41 @@ TEST(SettingsScreen, KeysAreBoundByPressingDuplicatesAreRefusedAndDefaultsComeBa
   EXPECT_EQ(t.p.bindings, default_key_bindings());
 }
 
+TEST(SettingsScreen, ControllerButtonsAreBoundByPressingDuplicatesAreRefusedAndDefaultsComeBack) {
+  Title t;
+  t.press(kSettingsKey);
+  for (int i = 0; i < 4; ++i) t.press(key::kDown);
+  t.press(key::kEnter);  // the controller's buttons
+  ASSERT_TRUE(t.drew("ボタン1"));
+  t.press(key::kEnter);  // jump and confirm
+  EXPECT_TRUE(t.drew("?"));
+  t.p.pressed_buttons = {2};
+  t.frame();
+  t.frame();
+  EXPECT_TRUE(t.drew("ボタン2はもう「ファイア・もどる」に使われています"));
+  EXPECT_EQ(t.g.settings.pad, PadBindings{});
+  t.press(key::kEnter);
+  t.p.pressed_buttons = {kSettingsPadButton};
+  t.frame();
+  t.frame();
+  EXPECT_TRUE(t.drew("やめました")) << "Back stops the binding and is never bound";
+  EXPECT_EQ(t.g.settings_screen.open, 1);
+  EXPECT_EQ(t.g.settings.pad, PadBindings{});
+  t.press(key::kEnter);
+  t.p.button_names = {{3, "X"}};
+  t.p.pressed_buttons = {3};
+  t.frame();
+  t.frame();
+  EXPECT_EQ(t.g.settings.pad.of(PadAction::jump), 3);
+  EXPECT_EQ(t.p.pad_bindings.of(PadAction::jump), 3) << "the platform has it at once";
+  EXPECT_TRUE(t.drew("「ジャンプ・決定」は X になりました")) << "named as the controller labels it";
+  EXPECT_TRUE(t.drew("ボタン3 (X)"));
+  for (int i = 0; i < 4; ++i) t.press(key::kDown);  // "初期設定に戻す"
+  t.press(key::kEnter);
+  EXPECT_EQ(t.g.settings.pad, PadBindings{});
+  EXPECT_EQ(t.p.pad_bindings, PadBindings{});
+}
+
 TEST(SettingsScreen, AClickChoosesTheRowUnderTheMouse) {
   Title t;
   t.press(kSettingsKey);

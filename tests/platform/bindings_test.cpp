@@ -39,5 +39,46 @@ TEST(Bindings, KeysAreBoundToEitherSlotAndDefaultsComeBack) {
   EXPECT_TRUE(on_default_keys(b, Action::jump));
 }
 
+TEST(PadBindings, AButtonHeldByAnotherActionIsRefusedAndNothingChanges) {
+  PadBindings b;
+  EXPECT_EQ(bind_button(b, PadAction::jump, 2), PadAction::fire);
+  EXPECT_EQ(b, PadBindings{});
+  EXPECT_FALSE(bind_button(b, PadAction::jump, 3));
+  EXPECT_FALSE(bind_button(b, PadAction::fire, 1)) << "a freed button can be taken";
+  EXPECT_EQ(b.buttons, (std::array<int, kPadActionCount>{3, 1, 8, 5}));
+  EXPECT_EQ(pad_action_button(PadAction::pause), 8);
+  EXPECT_STREQ(pad_action_code(PadAction::title), "title");
+}
+
+struct PadBitsCase {
+  const char* name;
+  std::array<int, kPadActionCount> buttons;  // jump, fire, pause, title
+  int device;                                // the controller's own bits
+  int game;                                  // what the game reads
+};
+
+std::ostream& operator<<(std::ostream& out, const PadBitsCase& c) { return out << c.name; }
+
+class BoundPadBits : public ::testing::TestWithParam<PadBitsCase> {};
+
+TEST_P(BoundPadBits, ABoundButtonStandsForItsActionOnly) {
+  PadBindings b;
+  b.buttons = GetParam().buttons;
+  EXPECT_EQ(bound_pad_bits(b, GetParam().device), GetParam().game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoundPadBits,
+    ::testing::Values(
+        PadBitsCase{"TheGamesOwnButtonsAsTheyAre", {1, 2, 8, 5}, pad::button(1) | pad::kLeft, pad::button(1) | pad::kLeft},
+        PadBitsCase{"JumpMovedToButton3", {3, 2, 8, 5}, pad::button(3), pad::button(1)},
+        PadBitsCase{"TheOldJumpButtonNowDoesNothing", {3, 2, 8, 5}, pad::button(1), 0},
+        PadBitsCase{"JumpAndFireSwapped", {2, 1, 8, 5}, pad::button(1), pad::button(2)},
+        PadBitsCase{"BackAndTheDirectionsStay", {3, 4, 6, 9}, pad::button(7) | pad::kUp, pad::button(7) | pad::kUp},
+        PadBitsCase{"AnActionWithoutAButton", {0, 2, 8, 5}, pad::button(1), 0},
+        PadBitsCase{"TriggersServeAsButtons", {12, 11, 8, 5}, pad::button(11) | pad::button(12),
+                    pad::button(1) | pad::button(2)}),
+    [](const ::testing::TestParamInfo<PadBitsCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace petrica

@@ -80,6 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {{2, "key_fire = Space: Space is already the key for jump; the default is used"},
                   {3, "key_up = W, I, K: one or two key names, separated by a comma; the default is used"},
                   {4, "key_down = : one or two key names, separated by a comma; the default is used"}}},
+        ReadCase{"ControllerButtonsRead", "pad_title = 6\npad_jump = 3\n",
+                 [](Settings& s) { s.pad.buttons = {3, 2, 8, 6}; }, {}},
+        ReadCase{"AButtonTheFileGivesAnotherActionLeavesItsOwnerWithout", "pad_jump = 2\npad_title = none\n",
+                 [](Settings& s) { s.pad.buttons = {2, 0, 8, 0}; }, {}},
+        ReadCase{"ABadOrTakenButtonIsRefused", "pad_jump = 3\npad_fire = 3\npad_pause = 7\npad_title = 13\n",
+                 [](Settings& s) { s.pad.buttons = {3, 2, 8, 5}; },
+                 {{2, "pad_fire = 3: button 3 is already the button for jump; the default is used"},
+                  {3, "pad_pause = 7: a button is a number from 1 to 12 other than 7 (Back opens the settings), "
+                      "or none; the default is used"},
+                  {4, "pad_title = 13: a button is a number from 1 to 12 other than 7 (Back opens the settings), "
+                      "or none; the default is used"}}},
         ReadCase{"NumbersWithTrailingTextAreRefused", "effects_volume = 5x\nwindow_size = 800x600x2\n", nullptr,
                  {{1, "effects_volume = 5x: a volume is a whole number from 0 to 10; the default is used"},
                   {2, "window_size = 800x600x2: the window size is WIDTHxHEIGHT, from 160x120 to 7680x4320; the "
@@ -92,7 +103,10 @@ TEST(SettingsWrite, ANewFileHoldsEverySettingAndReadsBackTheSame) {
   s.music_volume = 2;
   s.scaling = Scaling::fill;
   s.input_device = 0;
+  s.pad.buttons = {4, 0, 8, 1};
   const std::string text = format_settings("", s);
+  EXPECT_NE(text.find("pad_jump = 4\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("pad_fire = none\n"), std::string::npos) << text;
   EXPECT_EQ(text.rfind("# ", 0), 0u) << text;
   Settings back;
   EXPECT_TRUE(parse_settings(text, back).empty());

@@ -55,6 +55,7 @@ class FakePlatform : public Platform {
   std::set<int> held_keys;
   bool focused = true;               // the window has the keyboard's focus
   std::deque<std::string> pressed_keys;  // key names, one taken a call
+  std::deque<int> pressed_buttons;       // controller buttons, one taken a call
   std::map<int, std::string> button_names;
   int mouse_x = -1, mouse_y = -1;    // -1: no mouse over the picture
   bool clicked = false;              // a click waiting to be taken
@@ -72,6 +73,7 @@ class FakePlatform : public Platform {
   std::vector<SoundCall> sound_calls;
   int music_level = kFullSoundLevel;  // the player's levels last set
   KeyBindings bindings;              // the bindings last set
+  PadBindings pad_bindings;          // the controller's bindings last set
   int bindings_set = 0;              // how many times they were set
   int effects_level = kFullSoundLevel;
   std::vector<MessageBoxCall> boxes;
@@ -129,6 +131,13 @@ class FakePlatform : public Platform {
     std::string k = pressed_keys.front();
     pressed_keys.pop_front();
     return k;
+  }
+  void set_pad_bindings(const PadBindings& b) override { pad_bindings = b; }
+  int take_pressed_button() override {
+    if (pressed_buttons.empty()) return 0;
+    const int b = pressed_buttons.front();
+    pressed_buttons.pop_front();
+    return b;
   }
   std::string pad_button_name(int n) override {
     const auto it = button_names.find(n);

@@ -26,6 +26,7 @@ constexpr int kScreenH = 480;
 constexpr Uint32 kCursorIdleMs = 2000;  // ms without movement before the cursor hides
 constexpr Uint32 kNoteMs = 1000;        // ms a note stays on screen
 constexpr int kNoteMargin = 8;          // px from the window's corner
+constexpr int kNoteFontSize = 16;       // px, the size of the kit's default font
 constexpr int kNoteShade = 160;         // opacity 0..255 of the dark box behind a note
 
 }  // namespace
@@ -176,7 +177,11 @@ void SdlPlatform::take_user_screenshot() {
   if (folder.empty() || (fs::create_directories(folder, ec), !fs::is_directory(folder, ec))) {
     std::fprintf(stderr, "petrica: cannot make the screenshot folder %s: %s\n", folder.c_str(),
                  folder.empty() ? "HOME is not set" : ec.message().c_str());
-    show_note("スクリーンショットを保存できませんでした: " + (folder.empty() ? std::string("HOME がありません") : folder));
+    if (folder.empty()) {
+      show_note("スクリーンショットを保存できませんでした", ": " + note_words("HOME がありません"));
+    } else {
+      show_note("スクリーンショットを保存できませんでした", ": " + folder);
+    }
     return;
   }
   const std::time_t now = std::time(nullptr);
@@ -191,21 +196,37 @@ void SdlPlatform::take_user_screenshot() {
   std::string why;
   if (save_screenshot(file.string(), &why)) {
     // The whole path: the player learns which folder to look in.
-    show_note("スクリーンショットを保存しました: " + file.string());
+    show_note("スクリーンショットを保存しました", ": " + file.string());
   } else {
     std::fprintf(stderr, "petrica: cannot write the screenshot %s: %s\n", file.c_str(), why.c_str());
     show_note("スクリーンショットを保存できませんでした");
   }
 }
 
-void SdlPlatform::show_note(const std::string& text) {
+std::string SdlPlatform::note_words(std::string_view text) {
+  return note_wording_ ? note_wording_(text).text : std::string(text);
+}
+
+void SdlPlatform::show_note(std::string_view text, const std::string& detail) {
   if (note_) SDL_DestroyTexture(note_);
   note_ = nullptr;
   if (note_text_) SDL_FreeSurface(note_text_);
   note_text_ = nullptr;
-  TTF_Font* face = default_font_.face;
+  const std::string shown = note_words(text) + detail;
+  // The face of the whole note: a path with Japanese in it ("~/画像") keeps the Japanese face.
+  const std::string face_name = note_wording_ ? note_wording_(shown).face : std::string();
+  TTF_Font* face = nullptr;
+  if (face_name.empty() || face_name == default_font_.face_name) {
+    const Font* f = opened_font(-2);
+    face = f ? f->face : nullptr;
+  } else {
+    for (const auto& [name, font] : note_fonts_) {
+      if (name == face_name) face = font;
+    }
+    if (!face) face = note_fonts_.emplace_back(face_name, open_font(face_name, kNoteFontSize)).second;
+  }
   if (!face || !renderer_) return;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* s = TTF_RenderUTF8_Blended(face, shown.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return;
   note_w_ = s->w;
   note_h_ = s->h;

@@ -102,7 +102,19 @@ int SdlPlatform::device_joypad_count() {
   return n;
 }
 
-int SdlPlatform::device_joypad_bits() {
+int SdlPlatform::device_joypad_bits() { return bound_pad_bits(pad_bindings_, controller_bits()); }
+
+int SdlPlatform::take_pressed_button() {
+  const int buttons = controller_bits() & ~0xF;  // the directions are not buttons
+  const int fresh = buttons & ~buttons_seen_;
+  buttons_seen_ = buttons;
+  for (int n = 1; n <= kPadButtonCount; ++n) {
+    if ((fresh & pad::button(n)) != 0) return n;
+  }
+  return 0;
+}
+
+int SdlPlatform::controller_bits() {
   if (!controller_) return 0;
   auto button = [this](SDL_GameControllerButton b) {
     return SDL_GameControllerGetButton(controller_, b) != 0;

@@ -104,7 +104,7 @@ bool SdlPlatform::init() {
   if (initialised_) return true;
   // Fontconfig reads its configuration and caches while SDL connects to the
   // display; the first font waits for it (find_font_file).
-  if (!font_file_.looked_up && !font_setup_.joinable()) font_setup_ = std::thread([] { FcInit(); });
+  if (font_files_.empty() && !font_setup_.joinable()) font_setup_ = std::thread([] { FcInit(); });
   if (headless_) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return start_failed("SDL_Init");
@@ -215,7 +215,11 @@ void SdlPlatform::shutdown() {
   fonts_.clear();
   if (default_font_.face) TTF_CloseFont(default_font_.face);
   default_font_ = {};
-  close_font_file();
+  for (auto& [face, font] : note_fonts_) {
+    if (font) TTF_CloseFont(font);
+  }
+  note_fonts_.clear();
+  close_font_files();
   if (!initialised_) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

@@ -59,6 +59,7 @@ class SdlPlatform final : public Platform {
   int create_font(std::string_view face, int size, int thickness, int style) override;
   void draw_text(int x, int y, std::string_view text, Color color, int font) override;
   int text_width(std::string_view text, int font) override;
+  void set_note_wording(NoteWording wording) override { note_wording_ = std::move(wording); }
   void draw_text_default(int x, int y, std::string_view text, Color color) override;
 
   int load_sound(std::string_view path, int voices) override;
@@ -70,6 +71,8 @@ class SdlPlatform final : public Platform {
   void set_sound_levels(int music_level, int effects_level) override;
   void set_key_bindings(const KeyBindings& bindings) override;
   std::string take_pressed_key() override;
+  void set_pad_bindings(const PadBindings& bindings) override { pad_bindings_ = bindings; }
+  int take_pressed_button() override;
   std::string pad_button_name(int n) override;
   bool mouse_at(int& x, int& y) override;
   bool take_mouse_click() override;
@@ -113,15 +116,20 @@ class SdlPlatform final : public Platform {
     int state = kLoadPending;
     std::vector<int> channels;  // channels this handle last played on, oldest first
   };
+  // A font is opened on its first use: a face the run never writes in
+  // (English in a Japanese run) costs nothing.
   struct Font {
+    std::string face_name;
+    int size = 0;
+    bool opened = false;
     TTF_Font* face = nullptr;
     TTF_Font* edge = nullptr;  // the same face with an outline, for the black edge
     bool antialiased = false;
   };
-  // The font file, mapped once and shared by every size and style.
+  // A face's file, mapped once and shared by every size and style.
   struct FontFile {
+    std::string face;
     std::string path;
-    bool looked_up = false;
     void* bytes = nullptr;
     size_t size = 0;
   };
@@ -189,7 +197,8 @@ class SdlPlatform final : public Platform {
   const CachedText* text_texture(std::string_view text, Color color, int font);
   std::string find_font_file(std::string_view face);
   TTF_Font* open_font(std::string_view face, int size);
-  void close_font_file();
+  const Font* opened_font(int font);
+  void close_font_files();
   // Window helpers.
   bool start_failed(const char* step);
   bool no_display(const std::string& why);
@@ -207,7 +216,10 @@ class SdlPlatform final : public Platform {
   void add_controller_database();
   std::string screenshot_folder() const;
   void take_user_screenshot();
-  void show_note(const std::string& text);
+  // Shows one of the platform's notes: its game text, in the player's
+  // language, then `detail` (a path) as it is.
+  void show_note(std::string_view text, const std::string& detail = {});
+  std::string note_words(std::string_view text);
   void draw_note();
   bool draw_note_on(SDL_Surface* out);  // true when a note was drawn
 
@@ -257,10 +269,12 @@ class SdlPlatform final : public Platform {
   std::vector<Image> images_;
   std::vector<Sound> sounds_;
   std::vector<Font> fonts_;
-  Font default_font_;
+  Font default_font_;   // the first face the game asked for, at the kit's default size
+  std::vector<std::pair<std::string, TTF_Font*>> note_fonts_;  // by face, for notes in another face
+  NoteWording note_wording_;
   std::unordered_map<std::string, CachedText> text_cache_;
   std::string text_key_;  // reused for every lookup, so drawing text allocates nothing
-  FontFile font_file_;
+  std::vector<FontFile> font_files_;
   std::thread font_setup_;  // fontconfig's start-up, begun by init()
   Mix_Music* current_music_ = nullptr;  // the track the music stream plays
   int music_level_ = kFullSoundLevel;   // the player's levels over every volume
@@ -273,6 +287,9 @@ class SdlPlatform final : public Platform {
   std::array<std::array<SDL_Scancode, kKeysPerAction>, kActionCount> bound_{};
   bool bindings_set_ = false;
   std::string pressed_key_;  // the last key pressed, for binding by pressing
+  PadBindings pad_bindings_;
+  int buttons_seen_ = 0;     // the controller's own buttons at the last take_pressed_button()
+  int controller_bits();     // the controller's own bits, before the bindings
   bool mouse_clicked_ = false;
   int virtual_ms_ = 0;
 

@@ -15,14 +15,15 @@ constexpr int kDefaultFontSize = 16;
 }  // namespace
 
 std::string SdlPlatform::find_font_file(std::string_view face) {
-  // The face the game asks for is looked up through fontconfig with Japanese
-  // coverage required. Where it is missing, IPA Gothic stands in: its
-  // half-width letters and spaces are half a square wide, which the menus'
-  // spaced-out cursor markers are measured for.
+  // Each face the game asks for is looked up through fontconfig. The game's
+  // Japanese face needs Japanese coverage; where it is missing, IPA Gothic
+  // stands in: its half-width letters and spaces are half a square wide,
+  // which the menus' spaced-out cursor markers are measured for. Any other
+  // face is the English one, and a face covering English stands in for it.
   std::string file;
   if (font_setup_.joinable()) font_setup_.join();
   if (!FcInit()) return file;
-  const std::string query = std::string(face) + ",IPAGothic:lang=ja";
+  const std::string query = face == kJapaneseFace ? std::string(face) + ",IPAGothic:lang=ja" : std::string(face) + ":lang=en";
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
   if (!pattern) return file;
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -40,12 +41,17 @@ std::string SdlPlatform::find_font_file(std::string_view face) {
   return file;
 }
 
-// Every font the game asks for is the same face: its file is looked up once,
-// mapped into memory once, and each size and style reads from that mapping.
+// Every size and style of a face reads from one file: it is looked up once,
+// mapped into memory once.
 TTF_Font* SdlPlatform::open_font(std::string_view face, int size) {
-  FontFile& ff = font_file_;
-  if (!ff.looked_up) {
-    ff.looked_up = true;
+  FontFile* found = nullptr;
+  for (FontFile& ff : font_files_) {
+    if (ff.face == face) found = &ff;
+  }
+  if (!found) {
+    FontFile& ff = font_files_.emplace_back();
+    found = &ff;
+    ff.face = std::string(face);
     ff.path = find_font_file(face);
     const int fd = ff.path.empty() ? -1 : open(ff.path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
@@ -58,41 +64,60 @@ TTF_Font* SdlPlatform::open_font(std::string_view face, int size) {
     }
     if (fd >= 0) close(fd);
   }
-  if (!ff.bytes) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(ff.bytes, static_cast<int>(ff.size));
+  if (!found->bytes) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(found->bytes, static_cast<int>(found->size));
   return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
 }
 
-void SdlPlatform::close_font_file() {
-  if (font_file_.bytes) munmap(font_file_.bytes, font_file_.size);
-  font_file_ = {};
+void SdlPlatform::close_font_files() {
+  for (FontFile& ff : font_files_) {
+    if (ff.bytes) munmap(ff.bytes, ff.size);
+  }
+  font_files_.clear();
 }
 
 int SdlPlatform::create_font(std::string_view face, int size, int /*thickness*/, int style) {
   Font f;
-  f.face = open_font(face, size);
-  if (f.face) {
-    f.edge = open_font(face, size);
-    if (f.edge) TTF_SetFontOutline(f.edge, 1);
-  }
+  f.face_name = std::string(face);
+  f.size = size;
   f.antialiased = style == kFontEdgedAntialiased;
-  if (!default_font_.face && f.face) {
-    default_font_.face = open_font(face, kDefaultFontSize);
+  if (default_font_.face_name.empty()) {
+    default_font_.face_name = f.face_name;
+    default_font_.size = kDefaultFontSize;
     default_font_.antialiased = true;
   }
   fonts_.push_back(f);
   return static_cast<int>(fonts_.size()) - 1;
 }
 
-const SdlPlatform::CachedText* SdlPlatform::text_texture(std::string_view text, Color color,
-                                                         int font) {
-  const Font* f = nullptr;
+// The font behind a handle (-2 the default one), opened on its first use.
+const SdlPlatform::Font* SdlPlatform::opened_font(int font) {
+  Font* f = nullptr;
   if (font == -2) {
     f = &default_font_;
+    if (f->face_name.empty()) f->face_name = "sans";
+    f->size = kDefaultFontSize;
+    f->antialiased = true;
   } else if (font >= 0 && font < static_cast<int>(fonts_.size())) {
     f = &fonts_[font];
   }
-  if (!f || !f->face || text.empty()) return nullptr;
+  if (!f) return nullptr;
+  if (!f->opened) {
+    f->opened = true;
+    f->face = open_font(f->face_name, f->size);
+    // The kit's default font draws plain; the game's fonts have a black edge.
+    if (f->face && font != -2) {
+      f->edge = open_font(f->face_name, f->size);
+      if (f->edge) TTF_SetFontOutline(f->edge, 1);
+    }
+  }
+  return f->face ? f : nullptr;
+}
+
+const SdlPlatform::CachedText* SdlPlatform::text_texture(std::string_view text, Color color,
+                                                         int font) {
+  const Font* f = opened_font(font);
+  if (!f || text.empty()) return nullptr;
   // The key: font, colour and text, built in a reused buffer.
   std::string& key = text_key_;
   key.clear();
@@ -157,21 +182,18 @@ void SdlPlatform::draw_text(int x, int y, std::string_view text, Color color, in
 }
 
 int SdlPlatform::text_width(std::string_view text, int font) {
-  if (font < 0 || font >= static_cast<int>(fonts_.size()) || !fonts_[font].face) return 0;
+  const Font* f = font >= 0 ? opened_font(font) : nullptr;
+  if (!f) return 0;
   int w = 0;
   int h = 0;
   std::string& str = text_key_;
   str.assign(text);
-  if (TTF_SizeUTF8(fonts_[font].face, str.c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(f->face, str.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
 void SdlPlatform::draw_text_default(int x, int y, std::string_view text, Color color) {
   if (skip_drawing()) return;
-  if (!default_font_.face) {
-    default_font_.face = open_font("sans", kDefaultFontSize);
-    default_font_.antialiased = true;
-  }
   draw_text(x, y, text, color, -2);
 }
 
