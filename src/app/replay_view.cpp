@@ -20,7 +20,7 @@ constexpr int kPauseButton = 8;    // Start
 constexpr int kSpeedButton = 6;    // the right shoulder
 constexpr int kPausedSleepMs = 16;
 constexpr int kLineX = 8;
-constexpr int kLineY = 462;  // px: under a boss's bar, left of the frame rate
+constexpr int kLineY = 460;  // px: under a boss's bar, left of the frame rate
 constexpr Color kLineColour{255, 255, 255};
 constexpr Color kPausedColour{0, 255, 255};
 constexpr int kPausedY = 220;
