@@ -186,8 +186,9 @@ int main(int argc, char** argv) {
     fs::remove_all(dir);
     return 1;
   }
-  // The runs keep their save and display settings in the bench's folder.
-  std::vector<std::string> env = {"DISPLAY=" + xvfb.display, "PETRICA_SAVE_DIR=" + (dir / "save").string()};
+  // The runs keep their save and settings in the bench's folder, never the player's.
+  std::vector<std::string> env = {"DISPLAY=" + xvfb.display, "PETRICA_SAVE_DIR=" + (dir / "save").string(),
+                                  "PETRICA_CONFIG_DIR=" + (dir / "config").string()};
   // The sound device when there is one, else the mixer's silent stand-in.
   if (!std::getenv("SDL_AUDIODRIVER") && !fs::exists("/dev/snd")) env.push_back("SDL_AUDIODRIVER=dummy");
   const std::vector<std::string> windowed = {"--keyboard", "--windowed"};
@@ -217,11 +218,20 @@ int main(int argc, char** argv) {
   const Run fast = run_game(game, dir, with(with(headless, stage), {"--frames", std::to_string(kHeadlessFrames)}), env);
 
   // The title full screen on common screens, the picture filling the screen
-  // or in whole-number steps (the choice display.txt keeps).
+  // or in whole-number steps (the choice settings.ini keeps).
   struct Screen {
     const char* size;
     const char* scaling;
     Run run;
+    // Where the picture went: filling the screen's height, or a whole multiple of 640x480.
+    bool scaled_as_named() const {
+      const int w = static_cast<int>(run.at("picture_w"));
+      const int h = static_cast<int>(run.at("picture_h"));
+      const int out_h = static_cast<int>(run.at("output_h"));
+      if (w <= 0 || h <= 0) return false;
+      if (std::strcmp(scaling, "sharp") == 0) return w % 640 == 0 && h % 480 == 0 && w / 640 == h / 480;
+      return h == out_h && w % 640 != 0;
+    }
   };
   std::vector<Screen> screens = {
       {"1366x768", "fill", {}}, {"1366x768", "sharp", {}}, {"1920x1080", "fill", {}}, {"1920x1080", "sharp", {}}};
@@ -230,10 +240,11 @@ int main(int argc, char** argv) {
     if (screen.display.empty()) continue;
     const fs::path save = dir / (std::string("save-") + sc.size + "-" + sc.scaling);
     fs::create_directories(save);
-    std::ofstream(save / "display.txt") << "scaling " << sc.scaling << "\n";
+    std::ofstream(save / "settings.ini") << "scaling = " << sc.scaling << "\n";
     std::vector<std::string> screen_env = env;
     screen_env[0] = "DISPLAY=" + screen.display;
     screen_env[1] = "PETRICA_SAVE_DIR=" + save.string();
+    screen_env[2] = "PETRICA_CONFIG_DIR=" + save.string();
     sc.run = run_game(game, dir, {"--keyboard", "--fullscreen", "--frames", std::to_string(title_frames)},
                       screen_env);
   }
@@ -261,9 +272,11 @@ int main(int argc, char** argv) {
   };
   std::vector<Row> all_rows = rows;
   for (const Screen& sc : screens) {
-    all_rows.push_back({std::string("title full screen ") + sc.size + ", " + sc.scaling +
-                            ": CPU per frame, frames per second",
-                        fmt("%.2f ms", sc.run.cpu_ms_per_frame()) + ", " + fmt("%.1f fps", sc.run.frames_per_second()),
+    const std::string picture = std::to_string(sc.run.at("picture_w")) + "x" + std::to_string(sc.run.at("picture_h"));
+    all_rows.push_back({std::string("title full screen ") + sc.size + ", " + sc.scaling + " (picture " + picture +
+                            "): CPU per frame, frames per second, longest frame",
+                        fmt("%.2f ms", sc.run.cpu_ms_per_frame()) + ", " + fmt("%.1f fps", sc.run.frames_per_second()) +
+                            ", " + fmt("%.1f ms", sc.run.at("longest_gap_ns") / 1e6),
                         "<= 4 ms, 60 fps"});
   }
   std::printf("\nWhole program: %s (display %s%s)\n\n", game.c_str(), xvfb.display.c_str(),
@@ -277,9 +290,10 @@ int main(int argc, char** argv) {
   }
   for (const Row& r : all_rows) std::printf("| %s | %s | %s |\n", r.measure.c_str(), r.value.c_str(), r.goal.c_str());
   std::printf("\nload average at the end: %.2f on %ld cores\n", load, sysconf(_SC_NPROCESSORS_ONLN));
-  const bool screens_ok = std::all_of(screens.begin(), screens.end(), [](const Screen& sc) { return sc.run.ok; });
+  const bool screens_ok = std::all_of(screens.begin(), screens.end(),
+                                      [](const Screen& sc) { return sc.run.ok && sc.scaled_as_named(); });
   const bool all_ok = !loading_ms.empty() && title.ok && play.ok && fast.ok && screens_ok;
-  if (!all_ok) std::printf("\nsome runs failed: startup %zu/%d, title %d, stage %d, headless %d, full screen %d\n",
+  if (!all_ok) std::printf("\nsome runs failed: startup %zu/%d, title %d, stage %d, headless %d, full screen run and scaled as named %d\n",
                            loading_ms.size(), quick ? 1 : kStartupRuns, title.ok, play.ok, fast.ok, screens_ok);
   return all_ok ? 0 : 1;
 }
