@@ -3,6 +3,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PETRICA_BLITS_AVX2 1
+#define PETRICA_AVX2 __attribute__((target("avx2")))
+#define PETRICA_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+#endif
 
 namespace petrica {
 namespace {
@@ -105,6 +111,74 @@ void blend_row_faded(const uint32_t* s, uint32_t* d, int w, int opacity) {
   for (; x < w; ++x) d[x] = blend_one_faded(s[x], d[x], static_cast<uint32_t>(opacity));
 }
 
+#if defined(PETRICA_BLITS_AVX2)
+// The same rows eight pixels at a time, on processors that have AVX2.
+// Unpacking and packing stay within 128-bit halves, so the pixels keep their order.
+PETRICA_AVX2_INLINE __m256i alpha_lanes_avx2(__m256i px16) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px16, 0xFF), 0xFF);
+}
+
+PETRICA_AVX2_INLINE __m256i mix_avx2(__m256i s16, __m256i d16) {
+  const __m256i alpha_lane = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  const __m256i a16 = alpha_lanes_avx2(s16);
+  const __m256i from_s = _mm256_srli_epi16(_mm256_mullo_epi16(s16, _mm256_or_si256(a16, alpha_lane)), 8);
+  const __m256i from_d = _mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_xor_si256(a16, _mm256_set1_epi16(255))), 8);
+  return _mm256_add_epi16(from_s, from_d);
+}
+
+PETRICA_AVX2 void blend_row_avx2(const uint32_t* s, uint32_t* d, int w) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(255);
+  int x = 0;
+  for (; x + 8 <= w; x += 8) {
+    const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+    const __m256i a32 = _mm256_srli_epi32(sp, 24);
+    const __m256i clear = _mm256_cmpeq_epi32(a32, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    const __m256i solid = _mm256_cmpeq_epi32(a32, opaque);
+    __m256i out = sp;
+    if (_mm256_movemask_epi8(solid) != -1) {
+      const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+      const __m256i mixed = _mm256_packus_epi16(mix_avx2(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero)),
+                                                mix_avx2(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero)));
+      out = _mm256_blendv_epi8(mixed, sp, solid);
+      out = _mm256_blendv_epi8(out, dp, clear);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), out);
+  }
+  if (x < w) blend_row(s + x, d + x, w - x);
+}
+
+PETRICA_AVX2_INLINE __m256i div255_avx2(__m256i x) {
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(-32639 /* 0x8081 */)), 7);
+}
+
+PETRICA_AVX2_INLINE __m256i mix_faded_avx2(__m256i s16, __m256i d16, __m256i m16) {
+  const __m256i alpha_lane = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+  const __m256i a = div255_avx2(_mm256_mullo_epi16(alpha_lanes_avx2(s16), m16));
+  __m256i premultiplied = div255_avx2(_mm256_mullo_epi16(s16, a));
+  premultiplied = _mm256_blendv_epi8(premultiplied, a, alpha_lane);
+  return _mm256_add_epi16(premultiplied,
+                          div255_avx2(_mm256_mullo_epi16(d16, _mm256_xor_si256(a, _mm256_set1_epi16(255)))));
+}
+
+PETRICA_AVX2 void blend_row_faded_avx2(const uint32_t* s, uint32_t* d, int w, int opacity) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i m16 = _mm256_set1_epi16(static_cast<short>(opacity));
+  int x = 0;
+  for (; x + 8 <= w; x += 8) {
+    const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(sp, 24), zero)) == -1) continue;
+    const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+    const __m256i out = _mm256_packus_epi16(
+        mix_faded_avx2(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero), m16),
+        mix_faded_avx2(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero), m16));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), out);
+  }
+  if (x < w) blend_row_faded(s + x, d + x, w - x, opacity);
+}
+#endif
+
 #else
 
 void blend_row(const uint32_t* s, uint32_t* d, int w) {
@@ -117,14 +191,37 @@ void blend_row_faded(const uint32_t* s, uint32_t* d, int w, int opacity) {
 
 #endif
 
+bool have_avx2() {
+#if defined(PETRICA_BLITS_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 void blend_over(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h) {
+#if defined(PETRICA_BLITS_AVX2)
+  if (have_avx2()) {
+    for (int y = 0; y < h; ++y) blend_row_avx2(row_at(src, src_pitch, y), row_at(dst, dst_pitch, y), w);
+    return;
+  }
+#endif
   for (int y = 0; y < h; ++y) blend_row(row_at(src, src_pitch, y), row_at(dst, dst_pitch, y), w);
 }
 
 void blend_over_faded(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h,
                       int opacity) {
+#if defined(PETRICA_BLITS_AVX2)
+  if (have_avx2()) {
+    for (int y = 0; y < h; ++y) {
+      blend_row_faded_avx2(row_at(src, src_pitch, y), row_at(dst, dst_pitch, y), w, opacity);
+    }
+    return;
+  }
+#endif
   for (int y = 0; y < h; ++y) {
     blend_row_faded(row_at(src, src_pitch, y), row_at(dst, dst_pitch, y), w, opacity);
   }
