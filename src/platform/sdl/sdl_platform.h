@@ -132,8 +132,8 @@ class SdlPlatform final : public Platform {
   // Figures of the run for the whole-program benchmark, written at shutdown
   // to the file named by PETRICA_RUN_TIMES: when the first picture and the
   // first counted frame were shown, the process time the counted frames took,
-  // the longest time between two counted frames, and where the last one's
-  // picture went in the window (to tell the scaling used).
+  // the longest time between two counted frames, and where the picture goes
+  // in the window at the end (to tell the scaling used).
   struct RunTimes {
     std::string path;
     bool counting = false;

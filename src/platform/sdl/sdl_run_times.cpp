@@ -43,16 +43,17 @@ void SdlPlatform::note_present() {
     t.first_counted_cpu_ns = t.last_cpu_ns;
   }
   t.counted_presents += 1;
-  if (window_) {
-    output_size(t.output_w, t.output_h);
-    t.picture = letterbox_for(display_.scaling, t.output_w, t.output_h);
-  }
 }
 
 // One "name value" line each; times on the monotonic clock in nanoseconds.
 void SdlPlatform::write_run_times() {
   RunTimes& t = run_times_;
   if (t.path.empty()) return;
+  // Where the last frame's picture went in the window.
+  if (window_) {
+    output_size(t.output_w, t.output_h);
+    t.picture = letterbox_for(display_.scaling, t.output_w, t.output_h);
+  }
   if (std::FILE* f = std::fopen(t.path.c_str(), "w")) {
     std::fprintf(f, "first_present_ns %lld\n", t.first_present_ns);
     std::fprintf(f, "first_present_cpu_ns %lld\n", t.first_present_cpu_ns);
