@@ -59,8 +59,14 @@ san-build: san-configure
 run: build
 	cd $(BUILD)/game && ./petrica $(ARGS)
 
+# JOBS tests at once on the cores and, beside them, up to three of the tests
+# that drive a real window, which mostly wait (tests/CMakeLists.txt gives
+# every other test one of the JOBS "cpus" slots).
+TEST_JOBS = $(shell echo $$(( $(JOBS) + 3 )))
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpus": [{"id": "0", "slots": %s}]}]}\n' \
+	  $(JOBS) > $(BUILD)/cpu_slots.json
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS) --resource-spec-file cpu_slots.json
 
 check: test check-package san-build
 	$(STAGE_SOAK) --frames $(CHECK_STAGE_SOAK_FRAMES)

@@ -45,6 +45,7 @@ long long now_ns() {
 
 struct Run {
   bool ok = false;
+  std::string why;  // for a run that failed: how it ended and the first line it wrote to stderr
   long long launch_ns = 0;
   long peak_kb = 0;                      // the game's peak resident memory
   std::map<std::string, long long> times;  // what the game wrote
@@ -68,6 +69,7 @@ struct Run {
 Run run_game(const fs::path& game, const fs::path& dir, const std::vector<std::string>& args,
              const std::vector<std::string>& env_extra) {
   const fs::path times = dir / "run_times.txt";
+  const fs::path errors = dir / "run_errors.txt";
   fs::remove(times);
   std::vector<std::string> env_s = env_extra;
   env_s.push_back("PETRICA_RUN_TIMES=" + times.string());
@@ -91,7 +93,7 @@ Run run_game(const fs::path& game, const fs::path& dir, const std::vector<std::s
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const fs::path previous = fs::current_path();
   fs::current_path(dir);
   Run run;
@@ -110,6 +112,14 @@ Run run_game(const fs::path& game, const fs::path& dir, const std::vector<std::s
   long long value = 0;
   while (in >> name >> value) run.times[name] = value;
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.at("counted_presents") > 0;
+  if (!run.ok) {
+    std::ifstream err(errors);
+    std::string first;
+    std::getline(err, first);
+    run.why = (WIFEXITED(status) ? "status " + std::to_string(WEXITSTATUS(status)) : std::string("killed")) +
+              ", " + std::to_string(run.at("counted_presents")) + " frames counted" +
+              (first.empty() ? std::string() : ": " + first);
+  }
   return run;
 }
 
@@ -186,8 +196,9 @@ int main(int argc, char** argv) {
     fs::remove_all(dir);
     return 1;
   }
-  // The runs keep their save and display settings in the bench's folder.
-  std::vector<std::string> env = {"DISPLAY=" + xvfb.display, "PETRICA_SAVE_DIR=" + (dir / "save").string()};
+  // The runs keep their save and settings in the bench's folder, never the player's.
+  std::vector<std::string> env = {"DISPLAY=" + xvfb.display, "PETRICA_SAVE_DIR=" + (dir / "save").string(),
+                                  "PETRICA_CONFIG_DIR=" + (dir / "config").string()};
   // The sound device when there is one, else the mixer's silent stand-in.
   if (!std::getenv("SDL_AUDIODRIVER") && !fs::exists("/dev/snd")) env.push_back("SDL_AUDIODRIVER=dummy");
   const std::vector<std::string> windowed = {"--keyboard", "--windowed"};
@@ -217,26 +228,47 @@ int main(int argc, char** argv) {
   const Run fast = run_game(game, dir, with(with(headless, stage), {"--frames", std::to_string(kHeadlessFrames)}), env);
 
   // The title full screen on common screens, the picture filling the screen
-  // or in whole-number steps (the choice display.txt keeps).
+  // or in whole-number steps (the choice settings.ini keeps).
   struct Screen {
     const char* size;
     const char* scaling;
     Run run;
+    // Where the picture went: filling the screen's height, or a whole multiple of 640x480.
+    bool scaled_as_named() const {
+      const int w = static_cast<int>(run.at("picture_w"));
+      const int h = static_cast<int>(run.at("picture_h"));
+      const int out_h = static_cast<int>(run.at("output_h"));
+      if (w <= 0 || h <= 0) return false;
+      if (std::strcmp(scaling, "sharp") == 0) return w % 640 == 0 && h % 480 == 0 && w / 640 == h / 480;
+      return h == out_h && w % 640 != 0;
+    }
   };
   std::vector<Screen> screens = {
       {"1366x768", "fill", {}}, {"1366x768", "sharp", {}}, {"1920x1080", "fill", {}}, {"1920x1080", "sharp", {}}};
   for (Screen& sc : screens) {
-    Xvfb screen(sc.size);
-    if (screen.display.empty()) continue;
-    const fs::path save = dir / (std::string("save-") + sc.size + "-" + sc.scaling);
-    fs::create_directories(save);
-    std::ofstream(save / "display.txt") << "scaling " << sc.scaling << "\n";
-    std::vector<std::string> screen_env = env;
-    screen_env[0] = "DISPLAY=" + screen.display;
-    screen_env[1] = "PETRICA_SAVE_DIR=" + save.string();
-    sc.run = run_game(game, dir, {"--keyboard", "--fullscreen", "--frames", std::to_string(title_frames)},
-                      screen_env);
+    // On a shared machine another X server may come and go on the same
+    // display number and leave the game unable to connect: such a run is
+    // tried again on a new display (it is said below if it never starts).
+    for (int attempt = 0; attempt < 3 && !sc.run.ok; ++attempt) {
+      Xvfb screen(sc.size);
+      if (screen.display.empty()) {
+        sc.run.why = "no Xvfb display of that size";
+        continue;
+      }
+      const fs::path save = dir / (std::string("save-") + sc.size + "-" + sc.scaling);
+      fs::remove_all(save);
+      fs::create_directories(save);
+      std::ofstream(save / "settings.ini") << "scaling = " << sc.scaling << "\n";
+      std::vector<std::string> screen_env = env;
+      screen_env[0] = "DISPLAY=" + screen.display;
+      screen_env[1] = "PETRICA_SAVE_DIR=" + save.string();
+      screen_env[2] = "PETRICA_CONFIG_DIR=" + save.string();
+      sc.run = run_game(game, dir, {"--keyboard", "--fullscreen", "--frames", std::to_string(title_frames)},
+                        screen_env);
+      if (sc.run.at("counted_presents") > 0) break;  // it ran: its figures stand, good or bad
+    }
   }
+
   fs::remove_all(dir);
 
   struct Row {
@@ -261,9 +293,11 @@ int main(int argc, char** argv) {
   };
   std::vector<Row> all_rows = rows;
   for (const Screen& sc : screens) {
-    all_rows.push_back({std::string("title full screen ") + sc.size + ", " + sc.scaling +
-                            ": CPU per frame, frames per second",
-                        fmt("%.2f ms", sc.run.cpu_ms_per_frame()) + ", " + fmt("%.1f fps", sc.run.frames_per_second()),
+    const std::string picture = std::to_string(sc.run.at("picture_w")) + "x" + std::to_string(sc.run.at("picture_h"));
+    all_rows.push_back({std::string("title full screen ") + sc.size + ", " + sc.scaling + " (picture " + picture +
+                            "): CPU per frame, frames per second, longest frame",
+                        fmt("%.2f ms", sc.run.cpu_ms_per_frame()) + ", " + fmt("%.1f fps", sc.run.frames_per_second()) +
+                            ", " + fmt("%.1f ms", sc.run.at("longest_gap_ns") / 1e6),
                         "<= 4 ms, 60 fps"});
   }
   std::printf("\nWhole program: %s (display %s%s)\n\n", game.c_str(), xvfb.display.c_str(),
@@ -277,9 +311,13 @@ int main(int argc, char** argv) {
   }
   for (const Row& r : all_rows) std::printf("| %s | %s | %s |\n", r.measure.c_str(), r.value.c_str(), r.goal.c_str());
   std::printf("\nload average at the end: %.2f on %ld cores\n", load, sysconf(_SC_NPROCESSORS_ONLN));
-  const bool screens_ok = std::all_of(screens.begin(), screens.end(), [](const Screen& sc) { return sc.run.ok; });
+  const bool screens_ok = std::all_of(screens.begin(), screens.end(),
+                                      [](const Screen& sc) { return sc.run.ok && sc.scaled_as_named(); });
   const bool all_ok = !loading_ms.empty() && title.ok && play.ok && fast.ok && screens_ok;
-  if (!all_ok) std::printf("\nsome runs failed: startup %zu/%d, title %d, stage %d, headless %d, full screen %d\n",
+  for (const Screen& sc : screens) {
+    if (!sc.run.ok) std::printf("\nfull screen %s %s failed: %s\n", sc.size, sc.scaling, sc.run.why.c_str());
+  }
+  if (!all_ok) std::printf("\nsome runs failed: startup %zu/%d, title %d, stage %d, headless %d, full screen run and scaled as named %d\n",
                            loading_ms.size(), quick ? 1 : kStartupRuns, title.ok, play.ok, fast.ok, screens_ok);
   return all_ok ? 0 : 1;
 }

@@ -4,9 +4,7 @@ set(PETRICA_ICON_DIR ${CMAKE_BINARY_DIR}/icons CACHE INTERNAL "where the icons a
 file(MAKE_DIRECTORY ${PETRICA_ICON_DIR})
 
 add_executable(art_icons ${CMAKE_CURRENT_LIST_DIR}/icons/app_icon.cpp)
-target_link_libraries(art_icons PRIVATE petrica_artkit petrica_sprite_style)
-target_sources(art_icons PRIVATE ${CMAKE_CURRENT_LIST_DIR}/sprites/hero_pose.cpp
-               ${CMAKE_CURRENT_LIST_DIR}/sprites/hero_body.cpp)
+target_link_libraries(art_icons PRIVATE petrica_artkit petrica_hero_figure)
 
 set(icon_files)
 foreach(size IN LISTS PETRICA_ICON_SIZES)

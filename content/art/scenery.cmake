@@ -16,14 +16,20 @@ function(petrica_scenery_art name)
   target_link_libraries(art_scenery_${name} PRIVATE petrica_scenery_style)
 endfunction()
 
+# The switch blocks' pictures, on the tile sheet and on sheets of their own.
+add_library(petrica_switch_pictures STATIC ${scenery_dir}/switch_pictures.cpp)
+target_link_libraries(petrica_switch_pictures PUBLIC petrica_scenery_style)
+
 petrica_scenery_art(tiles
   SOURCES tile_sheet.cpp tiles_ground.cpp tiles_hazard.cpp tiles_device.cpp tiles_scenery.cpp
-          tiles_blocks.cpp switch_pictures.cpp
+          tiles_blocks.cpp
   OUTPUTS tile.png)
+target_link_libraries(art_scenery_tiles PRIVATE petrica_switch_pictures)
 
 petrica_scenery_art(switches
-  SOURCES switch_sheets.cpp switch_pictures.cpp
+  SOURCES switch_sheets.cpp
   OUTPUTS countblock.png starswitch.png)
+target_link_libraries(art_scenery_switches PRIVATE petrica_switch_pictures)
 
 # One program per background, so that each rebuilds alone.
 petrica_scenery_art(bg_meadow SOURCES bg_meadow.cpp OUTPUTS bg_00.png)

@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PETRICA_SCALER_AVX2 1
+#endif
 
 namespace petrica {
 namespace {
@@ -74,6 +78,80 @@ void blend_down(const uint16_t* a, const uint16_t* b, int weight, int n, uint32_
   for (; i < lanes; ++i) {
     bytes[i] = static_cast<uint8_t>((a[i] * (kWeightOne - weight) + b[i] * weight) >> (2 * kWeightBits));
   }
+}
+
+#if defined(PETRICA_SCALER_AVX2)
+// The same two steps eight lanes wider, on processors that have AVX2; the
+// same sums, so the same picture.
+#define PETRICA_AVX2 __attribute__((target("avx2")))
+
+// Two output pixels: both pairs of source pixels widened, weighted, and each pair summed.
+PETRICA_AVX2 inline __attribute__((always_inline)) __m256i across_two(const uint8_t* row, const PictureScaler::Tap* taps, const uint16_t* weights,
+                                int i) {
+  const __m128i pairs =
+      _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * taps[i].index)),
+                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * taps[i + 1].index)));
+  const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 8 * i));
+  const __m256i m = _mm256_mullo_epi16(_mm256_cvtepu8_epi16(pairs), w);
+  return _mm256_add_epi16(m, _mm256_srli_si256(m, 8));
+}
+
+PETRICA_AVX2 void blend_across_avx2(const uint8_t* row, const PictureScaler::Tap* taps, const uint16_t* weights,
+                                    int n, int src_w, uint16_t* out) {
+  int x = 0;
+  if (src_w >= 2) {
+    for (; x + 4 <= n; x += 4) {
+      // Lanes hold pixels x, x + 2 | x + 1, x + 3; put them in order.
+      const __m256i mixed =
+          _mm256_unpacklo_epi64(across_two(row, taps, weights, x), across_two(row, taps, weights, x + 2));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * x), _mm256_permute4x64_epi64(mixed, 0xD8));
+    }
+  }
+  if (x < n) blend_across(row, taps + x, weights + 8 * x, n - x, src_w, out + 4 * x);
+}
+
+PETRICA_AVX2 inline __attribute__((always_inline)) __m256i down_sixteen(__m256i pa, __m256i pb, __m256i w) {
+  const __m256i lo = _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(pa, pb), w), 2 * kWeightBits);
+  const __m256i hi = _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(pa, pb), w), 2 * kWeightBits);
+  return _mm256_packs_epi32(lo, hi);
+}
+
+PETRICA_AVX2 void blend_down_avx2(const uint16_t* a, const uint16_t* b, int weight, int n, uint32_t* out) {
+  const int lanes = 4 * n;
+  int i = 0;
+  const __m256i w = _mm256_set1_epi32((kWeightOne - weight) | weight << 16);
+  // The output goes to the display, not back to us: written past the caches,
+  // from the first pixel on a 32-byte boundary.
+  const int lead = std::min(n, static_cast<int>((32 - reinterpret_cast<uintptr_t>(out) % 32) % 32 / 4));
+  if (reinterpret_cast<uintptr_t>(out) % 4 == 0 && lead > 0) {
+    blend_down(a, b, weight, lead, out);
+    i = 4 * lead;
+  }
+  const bool aligned = (reinterpret_cast<uintptr_t>(out + i / 4) % 32) == 0;
+  for (; i + 32 <= lanes; i += 32) {
+    const __m256i first = down_sixteen(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)),
+                                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i)), w);
+    const __m256i second = down_sixteen(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i + 16)),
+                                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + 16)), w);
+    // Packing works within 128-bit halves: the quarters come out 0, 2, 1, 3.
+    const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
+    if (aligned) {
+      _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i / 4), bytes);
+    } else {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i / 4), bytes);
+    }
+  }
+  if (i < lanes) blend_down(a + i, b + i, weight, n - i / 4, out + i / 4);
+}
+#endif
+
+bool have_avx2() {
+#if defined(PETRICA_SCALER_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+#else
+  return false;
+#endif
 }
 
 }  // namespace
@@ -165,12 +243,20 @@ void PictureScaler::scale_smooth(const uint32_t* src, int src_pitch, uint32_t* d
   // Each source row is blended across once, when the first output row needs
   // it; an output row mixes two of them, so two are kept.
   const std::size_t lanes = static_cast<std::size_t>(dst_w_) * 4;
+  const bool avx2 = have_avx2();
   auto across = [&](int row, int keep) -> const uint16_t* {
     for (int s = 0; s < 2; ++s) {
       if (across_row_of_[s] == row) return across_rows_.data() + s * lanes;
     }
     const int s = across_row_of_[0] == keep ? 1 : 0;
     uint16_t* out = across_rows_.data() + s * lanes;
+#if defined(PETRICA_SCALER_AVX2)
+    if (avx2) {
+      blend_across_avx2(row_at(src, src_pitch, row), columns_.data(), column_weights_.data(), dst_w_, src_w_, out);
+      across_row_of_[s] = row;
+      return out;
+    }
+#endif
     blend_across(row_at(src, src_pitch, row), columns_.data(), column_weights_.data(), dst_w_, src_w_, out);
     across_row_of_[s] = row;
     return out;
@@ -182,8 +268,17 @@ void PictureScaler::scale_smooth(const uint32_t* src, int src_pitch, uint32_t* d
     const int second = std::min(r.index + 1, last_row);
     const uint16_t* a = across(r.index, second);
     const uint16_t* b = across(second, r.index);
+#if defined(PETRICA_SCALER_AVX2)
+    if (avx2) {
+      blend_down_avx2(a, b, r.weight, dst_w_, row_at(dst, dst_pitch, y));
+      continue;
+    }
+#endif
     blend_down(a, b, r.weight, dst_w_, row_at(dst, dst_pitch, y));
   }
+#if defined(PETRICA_SCALER_AVX2)
+  if (avx2) _mm_sfence();  // the streamed rows are all out before the picture is sent
+#endif
 }
 
 }  // namespace petrica

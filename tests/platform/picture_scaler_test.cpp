@@ -155,6 +155,37 @@ TEST(SmoothScaling, AFlatPictureStaysExactlyItsColour) {
   }
 }
 
+// The game's picture filling common screens: every pixel is exactly the
+// weighted sum of its four source pixels in 128ths, truncated once, whichever
+// instructions the processor offers.
+TEST(SmoothScaling, FullScreenSizesAreTheExactSumsOfTheTaps) {
+  const std::vector<uint32_t> src = noise(640, 480, 5);
+  for (const auto& [dst_w, dst_h] : {std::pair{1024, 768}, {1440, 1080}, {1021, 767}, {643, 481}}) {
+    const Scaled out = scale(src, 640, 480, dst_w, dst_h);
+    const auto columns = PictureScaler::smooth_taps(640, dst_w);
+    const auto rows = PictureScaler::smooth_taps(480, dst_h);
+    int wrong = 0;
+    for (int y = 0; y < dst_h; ++y) {
+      const auto& r = rows[static_cast<std::size_t>(y)];
+      for (int x = 0; x < dst_w; ++x) {
+        const auto& col = columns[static_cast<std::size_t>(x)];
+        uint32_t want = 0;
+        for (int c = 0; c < 4; ++c) {
+          auto at = [&](int dx, int dy) { return channel(src[(r.index + dy) * 640 + col.index + dx], c); };
+          const int top = at(0, 0) * (128 - col.weight) + at(1, 0) * col.weight;
+          const int bottom = at(0, 1) * (128 - col.weight) + at(1, 1) * col.weight;
+          want |= static_cast<uint32_t>((top * (128 - r.weight) + bottom * r.weight) >> 14) << (8 * c);
+        }
+        if (out.at(x, y) != want && ++wrong <= 3) {
+          ADD_FAILURE() << dst_w << "x" << dst_h << " at " << x << "," << y << ": " << out.at(x, y) << " not " << want;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << dst_w << "x" << dst_h;
+    EXPECT_TRUE(out.margin_untouched()) << dst_w << "x" << dst_h;
+  }
+}
+
 TEST(SmoothScaling, TapsStayInsideTheSourceAndMoveForward) {
   for (const auto& [src_n, dst_n] : {std::pair{640, 1024}, {640, 1440}, {480, 768}, {480, 1080}, {640, 213}}) {
     const auto taps = PictureScaler::smooth_taps(src_n, dst_n);

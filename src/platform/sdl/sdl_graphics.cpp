@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "platform/picture_blits.h"
 
 #include "platform/sdl/sdl_platform.h"
 
@@ -26,8 +29,23 @@ void SdlPlatform::finish_image(int handle, SDL_Surface* surface) {
     img.state = kLoadFailed;
     return;
   }
-  img.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   img.rect = {0, 0, surface->w, surface->h};
+  if (offscreen_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    // Drawn in software: a texture whose pixels stay where SDL keeps them,
+    // so the plain copies can read them (copy_in_software).
+    img.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w,
+                                    surface->h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (img.texture && SDL_UpdateTexture(img.texture, nullptr, surface->pixels, surface->pitch) == 0 &&
+        SDL_LockTexture(img.texture, nullptr, &pixels, &pitch) == 0) {
+      SDL_UnlockTexture(img.texture);
+      img.pixels = static_cast<const uint32_t*>(pixels);
+      img.pitch = pitch;
+    }
+  } else {
+    img.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  }
   SDL_FreeSurface(surface);
   if (!img.texture) {
     img.state = kLoadFailed;
@@ -122,10 +140,69 @@ void SdlPlatform::copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& d
   }
 }
 
+// The plain copies drawn in software, by our own blending straight into the
+// picture: the same pixels SDL's software renderer makes (picture_blits.h),
+// several at a time. False when the copy is not one of them (SDL draws it).
+bool SdlPlatform::copy_in_software(const Image& img, const SDL_Rect& src, float x, float y, bool transparent) {
+  const Image& root = img.parent >= 0 ? images_[img.parent] : img;
+  if (!root.pixels || !offscreen_ || (bright_.r & bright_.g & bright_.b) != 255) return false;
+  int opacity = 255;
+  if (blend_ == BlendMode::alpha) {
+    opacity = blend_param_;
+  } else if (blend_ != BlendMode::none) {
+    return false;
+  }
+  const bool blended = blend_ == BlendMode::alpha || transparent;
+  // Only rectangles inside the picture: SDL would scale one that is not.
+  if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > root.rect.w ||
+      src.y + src.h > root.rect.h) {
+    return false;
+  }
+  // Placed as SDL places it: the position truncated toward zero, then clipped.
+  int dx = static_cast<int>(x);
+  int dy = static_cast<int>(y);
+  int sx = src.x;
+  int sy = src.y;
+  int w = src.w;
+  int h = src.h;
+  if (dx < 0) {
+    sx -= dx;
+    w += dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    sy -= dy;
+    h += dy;
+    dy = 0;
+  }
+  w = std::min(w, offscreen_->w - dx);
+  h = std::min(h, offscreen_->h - dy);
+  if (w <= 0 || h <= 0) return true;
+  // What SDL has queued goes first.
+  SDL_RenderFlush(renderer_);
+  const auto* from = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(root.pixels) +
+                                                       static_cast<std::ptrdiff_t>(root.pitch) * sy) + sx;
+  auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(offscreen_->pixels) +
+                                         static_cast<std::ptrdiff_t>(offscreen_->pitch) * dy) + dx;
+  if (!blended) {
+    for (int row = 0; row < h; ++row) {
+      std::memcpy(reinterpret_cast<uint8_t*>(to) + static_cast<std::ptrdiff_t>(offscreen_->pitch) * row,
+                  reinterpret_cast<const uint8_t*>(from) + static_cast<std::ptrdiff_t>(root.pitch) * row,
+                  static_cast<std::size_t>(w) * 4);
+    }
+  } else if (opacity == 255) {
+    blend_over(from, root.pitch, to, offscreen_->pitch, w, h);
+  } else {
+    blend_over_faded(from, root.pitch, to, offscreen_->pitch, w, h, opacity);
+  }
+  return true;
+}
+
 void SdlPlatform::draw_image(float x, float y, int image, bool transparent) {
   if (skip_drawing()) return;
   Image* img = image_at(image);
   if (!img) return;
+  if (copy_in_software(*img, img->rect, x, y, transparent)) return;
   int alpha = 255;
   SDL_Texture* tex = texture_for_draw(*img, alpha);
   prepare_texture(tex, transparent);
@@ -139,6 +216,8 @@ void SdlPlatform::draw_image_part(float x, float y, int src_x, int src_y, int w,
   if (skip_drawing()) return;
   Image* img = image_at(image);
   if (!img || w <= 0 || h <= 0) return;
+  const SDL_Rect part{img->rect.x + src_x, img->rect.y + src_y, w, h};
+  if (!mirrored && copy_in_software(*img, part, x, y, transparent)) return;
   int alpha = 255;
   SDL_Texture* tex = texture_for_draw(*img, alpha);
   prepare_texture(tex, transparent);

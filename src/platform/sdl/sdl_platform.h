@@ -106,6 +106,10 @@ class SdlPlatform final : public Platform {
     SDL_Texture* inverted = nullptr;  // made on first use of the inverse blend
     bool inverted_tried = false;
     int state = kLoadPending;
+    // Drawn in software: the texture's own pixels, which the plain copies
+    // blend from directly (a parent's only).
+    const uint32_t* pixels = nullptr;
+    int pitch = 0;
   };
   struct Sound {
     Mix_Chunk* chunk = nullptr;  // an effect, decoded whole
@@ -135,7 +139,9 @@ class SdlPlatform final : public Platform {
   };
   // Figures of the run for the whole-program benchmark, written at shutdown
   // to the file named by PETRICA_RUN_TIMES: when the first picture and the
-  // first counted frame were shown, and the process time the counted frames took.
+  // first counted frame were shown, the process time the counted frames took,
+  // the longest time between two counted frames, and where the picture goes
+  // in the window at the end (to tell the scaling used).
   struct RunTimes {
     std::string path;
     bool counting = false;
@@ -146,6 +152,10 @@ class SdlPlatform final : public Platform {
     long long last_present_ns = -1;
     long long last_cpu_ns = -1;
     long counted_presents = 0;
+    long long longest_gap_ns = 0;
+    SDL_Rect picture{};
+    int output_w = 0;
+    int output_h = 0;
   };
   struct CachedText {
     SDL_Texture* texture = nullptr;
@@ -176,6 +186,7 @@ class SdlPlatform final : public Platform {
   void prepare_texture(SDL_Texture* tex, bool transparent);
   void copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle_deg,
             const SDL_FPoint* centre, bool mirrored);
+  bool copy_in_software(const Image& img, const SDL_Rect& src, float x, float y, bool transparent);
   bool skip_drawing() const { return !drawing_; }
   // Loading helpers.
   static SDL_Surface* decode_image(const std::string& path);

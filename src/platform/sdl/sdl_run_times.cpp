@@ -2,6 +2,7 @@
 // whole-program benchmark reads.
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/sdl/sdl_platform.h"
@@ -32,6 +33,9 @@ void SdlPlatform::note_present() {
     t.first_present_cpu_ns = clock_ns(CLOCK_PROCESS_CPUTIME_ID);
   }
   if (!t.counting) return;
+  if (t.last_present_ns >= 0 && t.first_counted_ns >= 0) {
+    t.longest_gap_ns = std::max(t.longest_gap_ns, now - t.last_present_ns);
+  }
   t.last_present_ns = now;
   t.last_cpu_ns = clock_ns(CLOCK_PROCESS_CPUTIME_ID);
   if (t.first_counted_ns < 0) {
@@ -45,6 +49,11 @@ void SdlPlatform::note_present() {
 void SdlPlatform::write_run_times() {
   RunTimes& t = run_times_;
   if (t.path.empty()) return;
+  // Where the last frame's picture went in the window.
+  if (window_) {
+    output_size(t.output_w, t.output_h);
+    t.picture = letterbox_for(display_.scaling, t.output_w, t.output_h);
+  }
   if (std::FILE* f = std::fopen(t.path.c_str(), "w")) {
     std::fprintf(f, "first_present_ns %lld\n", t.first_present_ns);
     std::fprintf(f, "first_present_cpu_ns %lld\n", t.first_present_cpu_ns);
@@ -53,6 +62,9 @@ void SdlPlatform::write_run_times() {
     std::fprintf(f, "last_present_ns %lld\n", t.last_present_ns);
     std::fprintf(f, "last_cpu_ns %lld\n", t.last_cpu_ns);
     std::fprintf(f, "counted_presents %ld\n", t.counted_presents);
+    std::fprintf(f, "longest_gap_ns %lld\n", t.longest_gap_ns);
+    std::fprintf(f, "output_w %d\noutput_h %d\n", t.output_w, t.output_h);
+    std::fprintf(f, "picture_w %d\npicture_h %d\n", t.picture.w, t.picture.h);
     std::fclose(f);
   }
   t.path.clear();
