@@ -37,7 +37,9 @@ TEST(Texts, EveryTextHasOneIdAndAPlainEnglishWordingThatFits) {
     // an error message are broken to fit by the screen that shows them.
     size_t width = 0;
     for (const char c : std::string_view(t.en)) width += c == ' ' ? 8 : 14;
-    if (!std::string_view(t.id).starts_with("error.")) EXPECT_LE(width, 600u) << t.id << ": " << t.en;
+    if (!std::string_view(t.id).starts_with("error.")) {
+      EXPECT_LE(width, 600u) << t.id << ": " << t.en;
+    }
   }
 }
 
