@@ -1,5 +1,6 @@
 #include "app/run_harness.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -49,15 +50,6 @@ void harness_before_present(Game& game) {
 
 namespace {
 
-HeldInputs held_inputs(Game& game) {
-  HeldInputs held;
-  for (int code : scripted_scan_codes()) {
-    if (game.platform.key_down(code)) held.keys.push_back(code);
-  }
-  held.pad_bits = game.platform.joypad_count() > 0 ? game.platform.joypad_bits() : 0;
-  return held;
-}
-
 // Each line reaches the file as soon as it is written, so a run that crashes
 // keeps everything up to its last frame; a file that cannot take it (a full
 // disk) ends the run rather than leave a trace with holes.
@@ -77,7 +69,7 @@ void harness_after_present(Game& game) {
     finish_line(h.trace.get(), "trace", game.command_line.trace_file);
   }
   if (h.record) {
-    const HeldInputs held = held_inputs(game);
+    const HeldInputs held = held_of(replayable_inputs(game, h.focus_paused_seen));
     if (!h.recorded_any || !(held == h.last_recorded)) {
       std::fprintf(h.record.get(), "%s\n", format_input_line(h.frame, held).c_str());
       finish_line(h.record.get(), "recording", game.command_line.record_file);
@@ -89,6 +81,41 @@ void harness_after_present(Game& game) {
   game.platform.set_input_frame(h.frame);
   game.platform.set_picture_wanted(screenshot_at(h, h.frame));
   if (h.frame_limit >= 0 && h.frame >= h.frame_limit) quit_game();
+}
+
+KeptInputs replayable_inputs(Game& game, int& focus_paused_seen) {
+  Platform& p = game.platform;
+  const SettingsScreen& screen = game.settings_screen;
+  const std::vector<int>& codes = scripted_scan_codes();
+  KeptInputs kept;
+  if (screen.open == 0) {
+    for (size_t i = 0; i < codes.size(); ++i) {
+      if (codes[i] == key::kEscape && screen.escape_held == 1) continue;
+      if (p.key_down(codes[i])) kept.keys |= static_cast<uint16_t>(1u << i);
+    }
+    kept.pad_bits = p.joypad_count() > 0 ? p.joypad_bits() : 0;
+  }
+  const bool focus_pause = game.overlays.focus_paused == 1 && focus_paused_seen == 0;
+  focus_paused_seen = game.overlays.focus_paused;
+  if (focus_pause) {
+    if (game.input_mode == InputMode::keyboard) {
+      const auto tab = std::find(codes.begin(), codes.end(), key::kTab) - codes.begin();
+      kept.keys |= static_cast<uint16_t>(1u << tab);
+    } else {
+      kept.pad_bits |= pad::button(8);
+    }
+  }
+  return kept;
+}
+
+HeldInputs held_of(const KeptInputs& kept) {
+  const std::vector<int>& codes = scripted_scan_codes();
+  HeldInputs held;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if ((kept.keys & (1u << i)) != 0) held.keys.push_back(codes[i]);
+  }
+  held.pad_bits = kept.pad_bits;
+  return held;
 }
 
 }  // namespace petrica

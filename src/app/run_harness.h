@@ -34,4 +34,13 @@ void harness_before_present(Game& game);
 // After the present: trace and recording lines, the next frame's input, the frame limit.
 void harness_after_present(Game& game);
 
+// This frame's inputs as a script must hold them to play the frame again:
+// nothing while the settings screen has the input (a script never opens
+// it), no Esc that only closed that screen, and the pause press standing
+// for a pause that the window's losing the focus made (a script's run never
+// loses it). `focus_paused_seen` keeps the focus pause of the frame before.
+KeptInputs replayable_inputs(Game& game, int& focus_paused_seen);
+// The same inputs as a script's line names them.
+HeldInputs held_of(const KeptInputs& kept);
+
 }  // namespace petrica

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/run_harness.h"
 #include "app/stage_records.h"
 #include "game/game.h"
 #include "game/ghost_shelf.h"
@@ -28,43 +29,20 @@ void show_ghost(TimeAttack& a, const Game& ghost) {
 constexpr size_t kKeptFrames = 60 * 60 * 10;  // room kept at the start: ten minutes of frames
 
 // The inputs that played this frame, as a script must hold them to play it
-// again: Esc never (one that did not end the game was the settings
-// screen's), nothing while the settings screen has the input, and the pause
-// press that stands for a pause the window's losing the focus made.
+// again, and never Esc: the ghost ends where its script does.
 KeptInputs attack_inputs(Game& game) {
-  TimeAttack& a = game.attack;
-  Platform& p = game.platform;
-  KeptInputs kept;
+  KeptInputs kept = replayable_inputs(game, game.attack.focus_paused_seen);
   const std::vector<int>& codes = scripted_scan_codes();
-  if (game.settings_screen.open == 0) {
-    for (size_t i = 0; i < codes.size(); ++i) {
-      if (codes[i] != key::kEscape && p.key_down(codes[i])) kept.keys |= static_cast<uint16_t>(1u << i);
-    }
-    kept.pad_bits = p.joypad_count() > 0 ? p.joypad_bits() : 0;
-  }
-  const bool focus_pause = game.overlays.focus_paused == 1 && a.focus_paused_seen == 0;
-  a.focus_paused_seen = game.overlays.focus_paused;
-  if (focus_pause) {
-    if (game.input_mode == InputMode::keyboard) {
-      const auto tab = std::find(codes.begin(), codes.end(), key::kTab) - codes.begin();
-      kept.keys |= static_cast<uint16_t>(1u << tab);
-    } else {
-      kept.pad_bits |= pad::button(8);
-    }
-  }
+  const auto esc = std::find(codes.begin(), codes.end(), key::kEscape) - codes.begin();
+  kept.keys &= static_cast<uint16_t>(~(1u << esc));
   return kept;
 }
 
 // The kept frames as a script's held inputs.
 std::vector<HeldInputs> held_frames(const std::vector<KeptInputs>& kept) {
-  const std::vector<int>& codes = scripted_scan_codes();
-  std::vector<HeldInputs> out(kept.size());
-  for (size_t f = 0; f < kept.size(); ++f) {
-    for (size_t i = 0; i < codes.size(); ++i) {
-      if ((kept[f].keys & (1u << i)) != 0) out[f].keys.push_back(codes[i]);
-    }
-    out[f].pad_bits = kept[f].pad_bits;
-  }
+  std::vector<HeldInputs> out;
+  out.reserve(kept.size());
+  for (const KeptInputs& k : kept) out.push_back(held_of(k));
   return out;
 }
 

@@ -54,6 +54,7 @@ struct RunHarness {
   FilePtr record;
   HeldInputs last_recorded;
   bool recorded_any = false;
+  int focus_paused_seen = 0;  // the focus pause of the last frame recorded
   const char* loop = "startup";  // the loop now running, for the trace
 };
 

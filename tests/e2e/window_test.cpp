@@ -5,6 +5,7 @@
 
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
+#include "support/trace_reader.h"
 
 namespace petrica {
 namespace {
@@ -259,7 +260,7 @@ TEST(Window, LosingTheFocusToAnotherWindowPauses) {
   std::ofstream(dir.path() / "focus.sh") << R"SH(#!/bin/bash
 openbox >/dev/null 2>&1 &
 sleep 1
-"$1" --keyboard --windowed --difficulty 0 --stage 1 --frames 1000 --trace t.jsonl &
+"$1" --keyboard --windowed --difficulty 0 --stage 1 --frames 1000 --trace t.jsonl --record rec.txt &
 game=$!
 sleep 3
 w=$(xdotool search --pid $game | tail -1)
@@ -286,6 +287,21 @@ wait $game
   }
   EXPECT_TRUE(focus_paused);
   EXPECT_NE(last.find("\"paused\":1,"), std::string::npos) << "still paused at the end: " << last.substr(0, 200);
+
+  // The recording holds the pause press the lost focus stood for: played
+  // again, the run pauses on the same frame and stands where it stood.
+  const auto again = test::run_program(test::game_executable(),
+                                       {"--headless", "--keyboard", "--windowed", "--difficulty", "0", "--stage", "1",
+                                        "--frames", "1000", "--input", "rec.txt", "--trace", "again.jsonl"},
+                                       dir.path());
+  ASSERT_EQ(again.status, 0) << again.err;
+  const auto played = test::read_trace(dir.path() / "t.jsonl");
+  const auto replayed = test::read_trace(dir.path() / "again.jsonl");
+  ASSERT_EQ(replayed.size(), played.size());
+  for (size_t f = 0; f < played.size(); ++f) {
+    ASSERT_EQ(replayed[f]["paused"], played[f]["paused"]) << "frame " << f;
+    ASSERT_EQ(replayed[f]["x"], played[f]["x"]) << "frame " << f;
+  }
 }
 
 }  // namespace
