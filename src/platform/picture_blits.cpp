@@ -1,14 +1,6 @@
 #include "platform/picture_blits.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define PETRICA_BLITS_AVX2 1
-#define PETRICA_AVX2 __attribute__((target("avx2")))
-#define PETRICA_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
-#endif
+#include "platform/simd.h"
 
 namespace petrica {
 namespace {
@@ -111,7 +103,7 @@ void blend_row_faded(const uint32_t* s, uint32_t* d, int w, int opacity) {
   for (; x < w; ++x) d[x] = blend_one_faded(s[x], d[x], static_cast<uint32_t>(opacity));
 }
 
-#if defined(PETRICA_BLITS_AVX2)
+#if defined(PETRICA_AVX2_PATH)
 // The same rows eight pixels at a time, on processors that have AVX2.
 // Unpacking and packing stay within 128-bit halves, so the pixels keep their order.
 PETRICA_AVX2_INLINE __m256i alpha_lanes_avx2(__m256i px16) {
@@ -191,20 +183,11 @@ void blend_row_faded(const uint32_t* s, uint32_t* d, int w, int opacity) {
 
 #endif
 
-bool have_avx2() {
-#if defined(PETRICA_BLITS_AVX2)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2;
-#else
-  return false;
-#endif
-}
-
 }  // namespace
 
 void blend_over(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h) {
-#if defined(PETRICA_BLITS_AVX2)
-  if (have_avx2()) {
+#if defined(PETRICA_AVX2_PATH)
+  if (cpu_has_avx2()) {
     for (int y = 0; y < h; ++y) blend_row_avx2(row_at(src, src_pitch, y), row_at(dst, dst_pitch, y), w);
     return;
   }
@@ -214,8 +197,8 @@ void blend_over(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch
 
 void blend_over_faded(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h,
                       int opacity) {
-#if defined(PETRICA_BLITS_AVX2)
-  if (have_avx2()) {
+#if defined(PETRICA_AVX2_PATH)
+  if (cpu_has_avx2()) {
     for (int y = 0; y < h; ++y) {
       blend_row_faded_avx2(row_at(src, src_pitch, y), row_at(dst, dst_pitch, y), w, opacity);
     }

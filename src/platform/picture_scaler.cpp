@@ -3,13 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define PETRICA_SCALER_AVX2 1
-#endif
+#include "platform/simd.h"
 
 namespace petrica {
 namespace {
@@ -80,13 +74,12 @@ void blend_down(const uint16_t* a, const uint16_t* b, int weight, int n, uint32_
   }
 }
 
-#if defined(PETRICA_SCALER_AVX2)
+#if defined(PETRICA_AVX2_PATH)
 // The same two steps eight lanes wider, on processors that have AVX2; the
 // same sums, so the same picture.
-#define PETRICA_AVX2 __attribute__((target("avx2")))
 
 // Two output pixels: both pairs of source pixels widened, weighted, and each pair summed.
-PETRICA_AVX2 inline __attribute__((always_inline)) __m256i across_two(const uint8_t* row, const PictureScaler::Tap* taps, const uint16_t* weights,
+PETRICA_AVX2_INLINE __m256i across_two(const uint8_t* row, const PictureScaler::Tap* taps, const uint16_t* weights,
                                 int i) {
   const __m128i pairs =
       _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * taps[i].index)),
@@ -110,7 +103,7 @@ PETRICA_AVX2 void blend_across_avx2(const uint8_t* row, const PictureScaler::Tap
   if (x < n) blend_across(row, taps + x, weights + 8 * x, n - x, src_w, out + 4 * x);
 }
 
-PETRICA_AVX2 inline __attribute__((always_inline)) __m256i down_sixteen(__m256i pa, __m256i pb, __m256i w) {
+PETRICA_AVX2_INLINE __m256i down_sixteen(__m256i pa, __m256i pb, __m256i w) {
   const __m256i lo = _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(pa, pb), w), 2 * kWeightBits);
   const __m256i hi = _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(pa, pb), w), 2 * kWeightBits);
   return _mm256_packs_epi32(lo, hi);
@@ -144,15 +137,6 @@ PETRICA_AVX2 void blend_down_avx2(const uint16_t* a, const uint16_t* b, int weig
   if (i < lanes) blend_down(a + i, b + i, weight, n - i / 4, out + i / 4);
 }
 #endif
-
-bool have_avx2() {
-#if defined(PETRICA_SCALER_AVX2)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2;
-#else
-  return false;
-#endif
-}
 
 }  // namespace
 
@@ -243,14 +227,14 @@ void PictureScaler::scale_smooth(const uint32_t* src, int src_pitch, uint32_t* d
   // Each source row is blended across once, when the first output row needs
   // it; an output row mixes two of them, so two are kept.
   const std::size_t lanes = static_cast<std::size_t>(dst_w_) * 4;
-  const bool avx2 = have_avx2();
+  const bool avx2 = cpu_has_avx2();
   auto across = [&](int row, int keep) -> const uint16_t* {
     for (int s = 0; s < 2; ++s) {
       if (across_row_of_[s] == row) return across_rows_.data() + s * lanes;
     }
     const int s = across_row_of_[0] == keep ? 1 : 0;
     uint16_t* out = across_rows_.data() + s * lanes;
-#if defined(PETRICA_SCALER_AVX2)
+#if defined(PETRICA_AVX2_PATH)
     if (avx2) {
       blend_across_avx2(row_at(src, src_pitch, row), columns_.data(), column_weights_.data(), dst_w_, src_w_, out);
       across_row_of_[s] = row;
@@ -268,7 +252,7 @@ void PictureScaler::scale_smooth(const uint32_t* src, int src_pitch, uint32_t* d
     const int second = std::min(r.index + 1, last_row);
     const uint16_t* a = across(r.index, second);
     const uint16_t* b = across(second, r.index);
-#if defined(PETRICA_SCALER_AVX2)
+#if defined(PETRICA_AVX2_PATH)
     if (avx2) {
       blend_down_avx2(a, b, r.weight, dst_w_, row_at(dst, dst_pitch, y));
       continue;
@@ -276,7 +260,7 @@ void PictureScaler::scale_smooth(const uint32_t* src, int src_pitch, uint32_t* d
 #endif
     blend_down(a, b, r.weight, dst_w_, row_at(dst, dst_pitch, y));
   }
-#if defined(PETRICA_SCALER_AVX2)
+#if defined(PETRICA_AVX2_PATH)
   if (avx2) _mm_sfence();  // the streamed rows are all out before the picture is sent
 #endif
 }
