@@ -77,35 +77,27 @@ void choose_screen_mode(Game& game, QuestionScreens& q) {
 void create_fonts(Game& game) {
   Platform& p = game.platform;
   Fonts& f = game.assets.fonts;
+  // Each size and style in the Japanese face and its twin in the English
+  // face, for English texts; a platform opens a font when it is first
+  // written in, so a Japanese run never opens the English ones.
   struct Spec {
-    int* handle;
+    int* japanese;
+    int* english;
     int size;
     int style;
   };
   const Spec specs[] = {
-      {&f.font_28, 28, kFontEdged},
-      {&f.font_40, 40, kFontEdged},
-      {&f.font_24, 24, kFontEdged},
-      {&f.font_18, 18, kFontEdged},
-      {&f.font_28_aa, 28, kFontEdgedAntialiased},
-      {&f.font_40_aa, 40, kFontEdgedAntialiased},
-      {&f.font_24_aa, 24, kFontEdgedAntialiased},
-      {&f.font_18_aa, 18, kFontEdgedAntialiased},
+      {&f.font_28, &f.en_28, 28, kFontEdged},
+      {&f.font_40, &f.en_40, 40, kFontEdged},
+      {&f.font_24, &f.en_24, 24, kFontEdged},
+      {&f.font_18, &f.en_18, 18, kFontEdged},
+      {&f.font_28_aa, &f.en_28_aa, 28, kFontEdgedAntialiased},
+      {&f.font_40_aa, &f.en_40_aa, 40, kFontEdgedAntialiased},
+      {&f.font_24_aa, &f.en_24_aa, 24, kFontEdgedAntialiased},
+      {&f.font_18_aa, &f.en_18_aa, 18, kFontEdgedAntialiased},
   };
-  for (const Spec& s : specs) *s.handle = p.create_font(kJapaneseFace, s.size, kFontThickness, s.style);
-  // Their twins in the English face, for English texts; a platform opens a
-  // font when it is first written in, so a Japanese run never opens these.
-  const Spec english[] = {
-      {&f.en_28, 28, kFontEdged},
-      {&f.en_40, 40, kFontEdged},
-      {&f.en_24, 24, kFontEdged},
-      {&f.en_18, 18, kFontEdged},
-      {&f.en_28_aa, 28, kFontEdgedAntialiased},
-      {&f.en_40_aa, 40, kFontEdgedAntialiased},
-      {&f.en_24_aa, 24, kFontEdgedAntialiased},
-      {&f.en_18_aa, 18, kFontEdgedAntialiased},
-  };
-  for (const Spec& s : english) *s.handle = p.create_font(kEnglishFace, s.size, kFontThickness, s.style);
+  for (const Spec& s : specs) *s.japanese = p.create_font(kJapaneseFace, s.size, kFontThickness, s.style);
+  for (const Spec& s : specs) *s.english = p.create_font(kEnglishFace, s.size, kFontThickness, s.style);
 }
 
 // The platform's own notes (F10, F12) in the player's language and face.
