@@ -6,10 +6,10 @@
 // everywhere, so every compiler and library gives the same bits (the build
 // keeps the compiler from fusing a multiply and an add).
 //
-// The float forms are worked in double and rounded once, so they are the
-// correctly rounded value but for inputs whose value lies within about
-// 2^-50 of a point halfway between two floats. The double sine is within
-// about one unit in the last place. Arguments of any size are reduced
+// The double forms are within a unit in the last place. The float forms are
+// the double ones rounded once, so they are the correctly rounded value
+// unless that lies within about a billionth of a float's last place of a
+// point halfway between two floats. Arguments of any size are reduced
 // exactly (with enough bits of 2/pi for the largest double).
 #pragma once
 
