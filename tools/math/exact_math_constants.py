@@ -45,9 +45,11 @@ for name, value in (("kPi", pi), ("kHalfPi", pi / 2)):
     hi, lo = split(value)
     print("constexpr double %sHi = %s;" % (name, hi.hex()))
     print("constexpr double %sLo = %s;" % (name, lo.hex()))
-for k in range(2, 20):
+for name, value in (("kQuarterPi", pi / 4), ("kThreeQuarterPi", 3 * pi / 4)):
+    print("constexpr double %s = %s;" % (name, float(value).hex()))
+for k in range(3, 19):
     c = Fraction((-1) ** (k // 2), factorial(k))
     print("constexpr double kSineCosineTerm%d = %s;  // %s1/%d!" % (k, float(c).hex(), "-" if c < 0 else "", k))
-for k in range(3, 30, 2):
+for k in range(3, 28, 2):
     c = Fraction((-1) ** (k // 2), k)
     print("constexpr double kAtanTerm%d = %s;  // %s1/%d" % (k, float(c).hex(), "-" if c < 0 else "", k))
