@@ -1,3 +1,8 @@
+// The pickups in the trace: the star blocks, each pickup table of the list in
+// pickups.h and the fireballs.
+#include <string_view>
+#include <type_traits>
+
 #include "game/game.h"
 #include "app/trace.h"
 #include "app/trace_objects.h"
@@ -5,15 +10,8 @@
 namespace petrica {
 namespace {
 
-void trace_points(JsonLine& j, const char* name, const PickupTable& t) {
-  j.begin_array(name);
-  for (int i = 0; i < t.count; ++i) {
-    const PickupPoint& s = t.items[i];
-    if (s.active != 1) continue;
-    j.begin_object().field("index", i).field("x", s.x).field("y", s.y).end_object();
-  }
-  j.end_array();
-}
+void write(JsonLine& j, const char* name, int v) { j.field(name, v); }
+void write(JsonLine& j, const char* name, float v) { j.field(name, v); }
 
 }  // namespace
 
@@ -27,33 +25,21 @@ void trace_pickups(JsonLine& j, const Game& game) {
   }
   j.end_array();
 
-  const Pickups& pk = game.pickups;
-  j.begin_array("burst_stars");
-  for (int i = 0; i < pk.burst_star_count; ++i) {
-    const BurstStar& s = pk.burst_stars[i];
-    if (s.active != 1) continue;
-    j.begin_object().field("index", i).field("x", s.x).field("y", s.y).field("speed_x", s.speed_x);
-    j.field("speed_y", s.speed_y).field("life", s.life).end_object();
-  }
-  j.end_array();
-  trace_points(j, "star", pk.star);
-  trace_points(j, "switch_star", pk.switch_star);
-  j.begin_array("blue_stars");
-  for (int i = 0; i < pk.blue_star_count; ++i) {
-    const BlueStar& s = pk.blue_stars[i];
-    if (s.active != 1) continue;
-    j.begin_object().field("index", i).field("x", s.x).field("y", s.y).field("speed_y", s.speed_y);
-    j.field("life", s.life).end_object();
-  }
-  j.end_array();
-  trace_points(j, "heart", pk.heart);
-  j.begin_array("power_items");
-  for (int i = 0; i < pk.power_item_count; ++i) {
-    const PowerItem& item = pk.power_items[i];
-    if (item.active != 1) continue;
-    j.begin_object().field("index", i).field("x", item.x).field("y", item.y).field("kind", item.kind).end_object();
-  }
-  j.end_array();
+  // Each pickup table's active records, with every field but the flag.
+  for_each_pickup_table(game.pickups, [&](const PickupTableRow& row, const auto& items, int count) {
+    using Record = std::remove_cvref_t<decltype(items[0])>;
+    j.begin_array(row.name);
+    for (int i = 0; i < count; ++i) {
+      const Record& r = items[i];
+      if (r.active != 1) continue;
+      j.begin_object().field("index", i);
+      Record::for_each_field([&](std::string_view name, auto field) {
+        if (name != "active") write(j, name.data(), r.*field);
+      });
+      j.end_object();
+    }
+    j.end_array();
+  });
 
   j.field("fireball_key_held", game.fireballs.fireball_key_held);
   j.begin_array("fireball");
