@@ -8,17 +8,22 @@
 namespace petrica {
 namespace {
 
-void write(JsonLine& j, const char* name, int v, const void*) { j.field(name, v); }
-void write(JsonLine& j, const char* name, float v, const void*) { j.field(name, v); }
-
 // The pieces of a shell fly only while it breaks.
-void write(JsonLine& j, const char* name, const std::array<ShellPiece, kShellPieces>& pieces, const ShellWalker* r) {
-  if (r->state != shell_breaking) return;
+void trace_pieces(JsonLine& j, const char* name, const ShellWalker& r) {
+  if (r.state != shell_breaking) return;
   j.begin_array(name);
-  for (const ShellPiece& p : pieces) {
+  for (const ShellPiece& p : r.pieces) {
     j.begin_object().field("x", p.x).field("y", p.y).field("vx", p.vx).field("vy", p.vy).end_object();
   }
   j.end_array();
+}
+
+template <typename Record>
+void trace_record(JsonLine& j, const Record& r) {
+  trace_fields(j, r);
+}
+void trace_record(JsonLine& j, const ShellWalker& r) {
+  trace_fields(j, r, {}, [&](const char* name, const auto&) { trace_pieces(j, name, r); });
 }
 
 }  // namespace
@@ -34,7 +39,7 @@ void trace_enemies(JsonLine& j, const Game& game) {
       const Record& r = t.records[i];
       if (!k.in_play(r)) continue;
       j.begin_object().field("index", i);
-      Record::for_each_field([&](const char* name, auto field) { write(j, name, r.*field, &r); });
+      trace_record(j, r);
       j.end_object();
     }
     j.end_array();

@@ -126,6 +126,12 @@ TEST(StateLists, EveryPickupRecordListsEveryField) {
   });
 }
 
+TEST(StateLists, TheOtherStageRecordsListEveryField) {
+  expect_fields_covered<ItemBlock>("item block");
+  expect_fields_covered<Lift>("lift");
+  expect_fields_covered<Fireball>("fireball");
+}
+
 TEST(StateLists, AStageStartResetsWhatTheListSaysAndKeepsTheRest) {
   Player scribbled;
   for_each_player_field([&](const char*, auto field, AtStageStart) { scribbled.*field = 7; });
