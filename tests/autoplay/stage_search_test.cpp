@@ -210,6 +210,52 @@ TEST(Snapshot, EveryMovingRecordComesBackByteForByte) {
   EXPECT_EQ(s.g.stage.stage_effect, stage_before.stage_effect);
 }
 
+// The used records of every enemy kind and every pickup table come back from
+// a snapshot, whatever was written over them.
+TEST(Snapshot, EveryKindsRecordsAndEveryPickupComeBack) {
+  test::Scenario s(fixture_map("enemy"));
+  for_each_enemy_kind([&](const auto& k) { place_enemy(s.g.enemies, k.kind, 64, 32); });
+  for_each_pickup_table(s.g.pickups, [](const PickupTableRow&, auto& items, int& count) {
+    items[count].active = 1;
+    items[count].x = 5 + count;
+    ++count;
+  });
+  s.play_frames(3);
+  auto bytes_of = [](const auto& first, int count) {
+    const auto* b = reinterpret_cast<const uint8_t*>(&first);
+    return std::vector<uint8_t>(b, b + sizeof(first) * static_cast<size_t>(count));
+  };
+  std::vector<std::vector<uint8_t>> before;
+  for_each_enemy_kind([&](const auto& k) {
+    const auto& t = s.g.enemies.*k.table;
+    before.push_back(bytes_of(t.records[0], t.count));
+  });
+  for_each_pickup_table(s.g.pickups, [&](const PickupTableRow&, const auto& items, int count) {
+    before.push_back(bytes_of(items[0], count));
+  });
+  GameSnapshot snap;
+  snap.capture(s.g);
+  for_each_enemy_kind([&](const auto& k) {
+    auto& t = s.g.enemies.*k.table;
+    std::memset(static_cast<void*>(t.records.data()), 0x5A, sizeof(t.records[0]) * static_cast<size_t>(t.count));
+    t.count = 0;
+  });
+  for_each_pickup_table(s.g.pickups, [](const PickupTableRow&, auto& items, int& count) {
+    std::memset(static_cast<void*>(items.data()), 0x5A, sizeof(items[0]) * static_cast<size_t>(count));
+    count = 0;
+  });
+
+  snap.restore(s.g);
+  size_t i = 0;
+  for_each_enemy_kind([&](const auto& k) {
+    const auto& t = s.g.enemies.*k.table;
+    EXPECT_EQ(bytes_of(t.records[0], t.count), before[i++]) << k.name();
+  });
+  for_each_pickup_table(s.g.pickups, [&](const PickupTableRow& row, const auto& items, int count) {
+    EXPECT_EQ(bytes_of(items[0], count), before[i++]) << row.name;
+  });
+}
+
 }  // namespace
 }  // namespace petrica::autoplay
 

@@ -110,6 +110,8 @@ Snapshot snapshot(const Game& g, int kind) {
       return {e.leapers.records[0].x, e.leapers.records[0].y, 0};
     case EnemyKind::burst_floater:
       return {e.burst_floaters.bolts[0][0].x, e.burst_floaters.records[0].y, e.burst_floaters.records[0].frame_timer};
+    default:  // a kind with a test of its own
+      break;
   }
   return {};
 }
