@@ -1,6 +1,7 @@
 #include "app/fades.h"
 
 #include "app/frame_clock.h"
+#include "app/app_records.h"
 #include "game/game.h"
 #include "app/frame_orders.h"
 #include "platform/game_exit.h"
@@ -12,7 +13,7 @@
 #include "game/switch_blocks.h"
 #include "game/terrain_collision.h"
 #include "game/wind.h"
-#include "render/attack_view.h"
+#include "frontend/attack_view.h"
 #include "render/background.h"
 #include "render/hud.h"
 #include "render/terrain.h"

@@ -20,7 +20,7 @@
 #include "game/terrain_collision.h"
 #include "game/wind.h"
 #include "app/time_attack.h"
-#include "render/attack_view.h"
+#include "frontend/attack_view.h"
 #include "render/background.h"
 #include "render/hud.h"
 #include "render/terrain.h"
@@ -85,6 +85,7 @@ void update_and_draw_hud(Game& game) {
   } else {
     step_hud_gauges(game);
     draw_play_hud(game);
+    draw_attack_hud(game);
   }
 }
 

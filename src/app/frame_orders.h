@@ -13,8 +13,8 @@ struct Game;
 // The player's pass: its first half, the pipe warp between its fades when
 // one is due (the fades run whole scene frames), then the rest.
 void update_player(Game& game);
-// The HUD pass: the play display, or on the title screen the title menus
-// (their input, then their drawing).
+// The HUD pass: the play display with a time attack's line on top, or on
+// the title screen the title menus (their input, then their drawing).
 void update_and_draw_hud(Game& game);
 // One title-demo frame; false when the demo's own stage ended in it (that
 // frame is not presented).

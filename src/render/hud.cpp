@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/game.h"
-#include "render/attack_view.h"
 #include "render/text.h"
 
 namespace petrica {
@@ -78,7 +77,6 @@ void draw_play_hud(const Game& game) {
   }
   draw_localized(game, 336, 18, "体力:", kWhite, f28);
   draw_boss_bars(game);
-  draw_attack_hud(game);
 }
 
 }  // namespace petrica

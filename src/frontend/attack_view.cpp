@@ -1,5 +1,6 @@
-#include "render/attack_view.h"
+#include "frontend/attack_view.h"
 
+#include "frontend/frontend_records.h"
 #include "game/game.h"
 #include "game/screen_position.h"
 #include "render/text.h"
