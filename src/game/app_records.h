@@ -1,7 +1,11 @@
-// The records of the frame loop and the game flow that the passes of game/
-// and render/ read too: the flow's flags, the pulse, the stage's overlays
-// and run. Their passes live in app/. The records only app/ and frontend/
-// read are theirs (app/app_records.h, frontend/frontend_records.h).
+// The records of the frame loop and the game flow that stay among the
+// records of play: the flow's flags and the pulse, which game/ and render/
+// read; where the settings are kept (game/save_game.cpp writes them); and
+// those of app/'s records that a copy of a run copies or snapshots with
+// play (the clock, the overlays, the stage's run numbers, the credits; see
+// for_each_game_record in game/game.h). Their passes live in app/. The
+// records only app/ and frontend/ read, and that no copy of a run takes,
+// are theirs (app/app_records.h, frontend/frontend_records.h).
 #pragma once
 
 #include <string>
