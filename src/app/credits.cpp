@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/frame_clock.h"
+#include "app/app_records.h"
 #include "game/game.h"
 #include "game/sounds.h"
 #include "game/player_input.h"

@@ -6,6 +6,7 @@
 #include "app/fades.h"
 #include "frontend/menu.h"
 #include "game/game.h"
+#include "game/hud_gauges.h"
 #include "game/sounds.h"
 #include "game/bosses/bosses.h"
 #include "game/camera.h"
@@ -17,8 +18,9 @@
 #include "game/player_status.h"
 #include "rules/contact_boxes.h"
 #include "game/terrain_collision.h"
+#include "game/wind.h"
 #include "app/time_attack.h"
-#include "render/attack_view.h"
+#include "frontend/attack_view.h"
 #include "render/background.h"
 #include "render/hud.h"
 #include "render/terrain.h"
@@ -44,7 +46,7 @@ void clear_stage(Game& game) {
 
 }  // namespace
 
-void draw_goal_flag(Game& game, bool whole_pixels) {
+void draw_goal_flag(const Game& game, bool whole_pixels) {
   if (game.stage.goal_present != 1) return;
   float x = game.stage.goal_x + game.camera.offset_x;
   float y = game.stage.goal_y + game.camera.offset_y;
@@ -55,7 +57,7 @@ void draw_goal_flag(Game& game, bool whole_pixels) {
   game.platform.draw_image(x, y, game.assets.tex(Texture::goalflag), true);
 }
 
-void draw_player_figure(Game& game) {
+void draw_player_figure(const Game& game) {
   const Player& p = game.player;
   game.platform.draw_image_part(std::trunc(p.x + game.camera.offset_x), std::trunc(p.y + game.camera.offset_y),
                                 32 * p.anim_frame, p.fire_power == 1 ? 64 : 0, kPlayerWidth, kPlayerHeight,
@@ -81,7 +83,9 @@ void update_and_draw_hud(Game& game) {
   if (game.flow.title_demo == 1) {
     update_and_draw_title_menus(game);
   } else {
-    draw_play_hud_and_step_boss_bars(game);
+    step_hud_gauges(game);
+    draw_play_hud(game);
+    draw_attack_hud(game);
   }
 }
 
@@ -97,7 +101,8 @@ void update_player(Game& game) {
 
 bool run_title_demo_frame(Game& game) {
   begin_frame(game);
-  draw_background_and_blow_wind(game);
+  blow_wind(game);
+  draw_background(game);
   update_camera(game);
   draw_goal_flag(game, game.options.high_quality == 0);
   check_goal(game);
@@ -119,7 +124,8 @@ bool run_title_demo_frame(Game& game) {
 
 StageExit run_play_frame(Game& game) {
   begin_frame(game);
-  draw_background_and_blow_wind(game);
+  blow_wind(game);
+  draw_background(game);
   update_camera(game);
   draw_goal_flag(game, game.options.high_quality == 0);
   check_goal(game);

@@ -3,6 +3,7 @@
 #include "app/loading_screen.h"
 
 #include "app/frame_clock.h"
+#include "app/app_records.h"
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "assets/asset_catalogue.h"

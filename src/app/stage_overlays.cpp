@@ -5,6 +5,7 @@
 
 #include "app/stage_records.h"
 #include "frontend/settings_screen.h"
+#include "game/clear_coast.h"
 #include "game/game.h"
 #include "game/sounds.h"
 #include "game/player_input.h"
@@ -20,7 +21,6 @@ constexpr int kIntroSlideOut = 16;  // px per frame
 constexpr int kIntroHold = 90;      // frames
 constexpr int kResultDrop = 8;      // px per frame
 constexpr int kResultHold = 90;     // frames
-constexpr float kCoastDamping = 0.975f;
 constexpr int kGameOverFadeStep = 15;
 constexpr int kGameOverHold = 60;
 constexpr int kContinueHp = 6;
@@ -139,7 +139,7 @@ bool result_picture(Game& game) {
     game.platform.draw_image(0, static_cast<float>(o.result_y), picture, true);
     draw_clear_line(game, o.result_y);
     o.result_y += kResultDrop;
-    game.player.speed_x *= kCoastDamping;
+    coast_after_clear(game);
     if (o.result_y < 0) return false;
     o.result_y = 0;
     o.credits_volume = 160;
@@ -148,7 +148,7 @@ bool result_picture(Game& game) {
   game.platform.draw_image(0, 0, picture, true);
   draw_clear_line(game, 0);
   o.result_y += 1;
-  game.player.speed_x *= kCoastDamping;
+  coast_after_clear(game);
   return o.result_y >= kResultHold;
 }
 
@@ -231,7 +231,7 @@ bool step_demo_result(Game& game) {
   Overlays& o = game.overlays;
   if (f.stage_cleared != 1) return false;
   o.result_y += kResultDrop;
-  game.player.speed_x *= kCoastDamping;
+  coast_after_clear(game);
   if (o.result_y < 0) return false;
   o.result_y = 0;
   f.stage_cleared = 2;

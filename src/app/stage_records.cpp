@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "game/gates.h"
 #include "platform/small_files.h"
-#include "render/attack_view.h"
+#include "frontend/attack_view.h"
 #include "render/text.h"
 
 namespace petrica {

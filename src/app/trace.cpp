@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "save/settings_file.h"
 #include "app/trace_objects.h"

@@ -209,7 +209,7 @@ constexpr TextEntry kTexts[] = {
 
 std::span<const TextEntry> text_table() { return kTexts; }
 
-std::string pad_button_text(Game& game, int button) {
+std::string pad_button_text(const Game& game, int button) {
   if (button < 1) return "-";
   const std::string name = game.platform.pad_button_name(button);
   if (!name.empty()) return name;

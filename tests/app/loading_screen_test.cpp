@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "app/loading_screen.h"

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "support/fake_platform.h"
 
@@ -52,12 +53,34 @@ std::vector<Span> spans_of(const Object& object, Visit visit) {
   return spans;
 }
 
-TEST(StateLists, TheGameListNamesEveryMemberButThePlatform) {
+TEST(StateLists, TheGameListNamesEveryMemberButThePlatformAndTheNamesOfAppRecords) {
   test::FakePlatform p;
   auto game = std::make_unique<Game>(p, CommandLine{});
   const auto spans = spans_of(*game, [](auto f) { for_each_game_record(f); });
-  // The platform is a reference, the first member, and the only one unlisted.
-  expect_covered(spans, sizeof(Platform*), sizeof(Game), alignof(Game));
+  // The platform and the six names of app/'s records (command_line ..
+  // settings_screen) are references, the first members, and the only ones
+  // unlisted: the block they name is listed as app_records.
+  constexpr size_t kAppRecordNames = 6;
+  expect_covered(spans, sizeof(Platform*) * (1 + kAppRecordNames), sizeof(Game), alignof(Game));
+}
+
+TEST(StateLists, TheNamesOfAppRecordsAreTheRecordsOfTheGamesOwnBlock) {
+  test::FakePlatform p;
+  CommandLine cl;
+  cl.trace_file = "run.trace";
+  auto game = std::make_unique<Game>(p, cl);
+  const AppRecords& block = *game->app_records;
+  EXPECT_EQ(&game->command_line, &block.command_line);
+  EXPECT_EQ(game->command_line.trace_file, "run.trace");
+  EXPECT_EQ(&game->harness, &block.harness);
+  EXPECT_EQ(&game->attack, &block.attack);
+  EXPECT_EQ(&game->replay_view, &block.replay_view);
+  EXPECT_EQ(&game->menu, &block.menu);
+  EXPECT_EQ(&game->settings_screen, &block.settings_screen);
+  // A second game has a block of its own.
+  auto other = std::make_unique<Game>(p, CommandLine{});
+  EXPECT_NE(&other->menu, &game->menu);
+  EXPECT_TRUE(other->command_line.trace_file.empty());
 }
 
 TEST(StateLists, ThePlayerListNamesEveryField) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/app_records.h"
 #include "app/credits.h"
 #include "app/data_folder.h"
 #include "app/loading_screen.h"

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/game_exit.h"
+#include "app/app_records.h"
 #include "app/game_flow.h"
 #include "play_moments.h"
 #include "replay_file.h"

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "app/app_records.h"
 #include "game/game.h"
 
 namespace petrica::autoplay {

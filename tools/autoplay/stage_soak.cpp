@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/app_records.h"
 #include "app/frame_orders.h"
 #include "app/game_flow.h"
 #include "game/gates.h"

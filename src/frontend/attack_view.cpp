@@ -1,5 +1,6 @@
-#include "render/attack_view.h"
+#include "frontend/attack_view.h"
 
+#include "frontend/frontend_records.h"
 #include "game/game.h"
 #include "game/screen_position.h"
 #include "render/text.h"
@@ -31,7 +32,7 @@ std::string ghost_note(const Game& game, int ghost_state) {
   return {};
 }
 
-void draw_ghost(Game& game) {
+void draw_ghost(const Game& game) {
   const TimeAttack& a = game.attack;
   if (a.ghost_shown != 1) return;
   Platform& p = game.platform;
@@ -42,7 +43,7 @@ void draw_ghost(Game& game) {
   p.set_blend(BlendMode::none, 0);
 }
 
-void draw_attack_hud(Game& game) {
+void draw_attack_hud(const Game& game) {
   if (game.attack.active != 1) return;
   const int f18 = hud_font(game, FontSize::s18);
   const std::string time = std::string(localized(game, "タイム")) + " " + clock_text(game.run.frames);
@@ -51,7 +52,7 @@ void draw_attack_hud(Game& game) {
   if (!note.empty() && game.flow.play_state == 0) draw_centred(game, note, kNoteY, f18, kNoteColour);
 }
 
-void draw_attack_result_line(Game& game, int y) {
+void draw_attack_result_line(const Game& game, int y) {
   const TimeAttack& a = game.attack;
   std::string line = std::string(localized(game, "タイム")) + " " + clock_text(game.run.frames);
   if (a.new_best == 1) {
