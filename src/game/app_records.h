@@ -81,12 +81,31 @@ struct Pulse {
 
 // --- the game flow (app/game_flow.h) ---
 
+// The numbers are the trace's.
+enum class PlayState : int {
+  intro = 0,  // the intro banner is shown
+  live = 1,   // play is live
+};
+
+enum class StageClear : int {
+  not_cleared = 0,
+  result_sliding = 1,  // the result picture slides in
+  result_shown = 2,    // the result picture is in place
+};
+
+enum class GameOverState : int {
+  none = 0,
+  fading_in = 1,
+  held = 2,
+  continue_prompt = 3,
+};
+
 struct GameFlow {
-  int title_demo = 0;       // 1 while the title screen runs its demo
-  int play_state = 0;       // 0 during the intro banner, 1 when play is live
+  int title_demo = 0;  // 1 while the title screen runs its demo
+  PlayState play_state = PlayState::intro;
   int paused = 0;
-  int stage_cleared = 0;    // 1 result picture sliding, 2 in place
-  int game_over_state = 0;  // 1 fading in, 2 held, 3 continue prompt
+  StageClear stage_cleared = StageClear::not_cleared;
+  GameOverState game_over_state = GameOverState::none;
   int replay_mode = 0;      // 1 when a cleared stage is replayed: nothing is saved
 };
 
@@ -216,7 +235,7 @@ enum MenuPage : int {
 };
 
 struct Menu {
-  int menu_page = kPageTitle;
+  MenuPage menu_page = kPageTitle;
   int menu_cursor = 0;
   int up_held = 0;
   int down_held = 0;

@@ -1,6 +1,7 @@
 #include "game/camera.h"
 
 #include "game/game.h"
+#include "game/gates.h"
 
 namespace petrica {
 namespace {
@@ -21,7 +22,7 @@ void centre_camera_on_player(Game& game) {
 void update_camera(Game& game) {
   Camera& c = game.camera;
   const Player& p = game.player;
-  if (game.flow.paused == 0 && c.camera_follow == 1) {
+  if (!is_paused(game.flow) && c.camera_follow == 1) {
     const float lead_x = p.speed_x * kLeadX;
     const float lead_y = p.speed_y * kLeadY;
     c.offset_x -= (p.x - kCentreX + c.offset_x + lead_x) * kFollowRate;

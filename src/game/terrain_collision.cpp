@@ -56,7 +56,7 @@ void damaging_contacts(Cell& k, float top_low, float top_high) {
       boxes::wall_right(k.X, k.Y, p.x, p.y),
   };
   for (bool hit : contacts) {
-    if (hit && player_touchable(g) && p.returning == 0 && g.flow.stage_cleared == 0) {
+    if (hit && player_touchable(g) && p.returning == 0 && !is_cleared(g.flow)) {
       p.invincible = 1;
       p.invincible_timer = kHazardFrames;
       g.progress.hp[g.difficulty] -= 1;

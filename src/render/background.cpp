@@ -1,6 +1,7 @@
 #include "render/background.h"
 
 #include "game/game.h"
+#include "game/gates.h"
 #include "game/sounds.h"
 
 namespace petrica {
@@ -43,7 +44,7 @@ void blow(Game& game) {
   Wind& w = game.wind;
   const int streak = game.assets.tex(Texture::wind);
   if (w.wind_state == idle) {
-    if (game.flow.play_state != 1) return;
+    if (!play_live(game.flow)) return;
     w.wind_x = kStreakEdge;
     w.wind_state = gust_left;
     w.wind_passes = 0;

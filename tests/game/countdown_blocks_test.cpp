@@ -123,11 +123,12 @@ TEST(CountdownBlocks, OnlyTheRunningGroupsCellsShowDigits) {
 TEST(CountdownBlocks, AStoppedGameHoldsTheCountAndRepeatsAWholeSecondsTick) {
   struct Case {
     int paused;
-    int game_over;
+    GameOverState game_over;
     int timer;
     int ticks;
   };
-  for (const Case& k : {Case{1, 0, 120, 5}, Case{1, 0, 119, 0}, Case{0, 2, 60, 5}}) {
+  for (const Case& k : {Case{1, GameOverState::none, 120, 5}, Case{1, GameOverState::none, 119, 0},
+                        Case{0, GameOverState::held, 60, 5}}) {
     FmfMap m = FmfMap::blank(20, 15);
     m.set(FmfLayer::terrain, 3, 4, 115);
     Scenario s(m);
@@ -143,7 +144,7 @@ TEST(CountdownBlocks, AStoppedGameHoldsTheCountAndRepeatsAWholeSecondsTick) {
     EXPECT_EQ(s.g.switches.groups[0].running, 1);
     EXPECT_EQ(ticks(s), k.ticks) << k.timer;
     s.g.flow.paused = 0;
-    s.g.flow.game_over_state = 0;
+    s.g.flow.game_over_state = GameOverState::none;
     update_countdown_blocks(s.g);
     EXPECT_EQ(s.g.switches.groups[0].timer, k.timer - 1);
   }

@@ -32,7 +32,7 @@ Lift& first_lift(Scenario& s) { return s.g.lifts.lifts[0]; }
 // Sets a lift moving as though it had just been ridden.
 void start(Lift& l) {
   l.started = 1;
-  l.state = static_cast<int>(LiftState::moving);
+  l.state = LiftState::moving;
 }
 
 TEST(Lifts, PlacementWaitsAtHome) {
@@ -40,7 +40,7 @@ TEST(Lifts, PlacementWaitsAtHome) {
   ASSERT_EQ(s.g.lifts.count, 1);
   const Lift& l = first_lift(s);
   EXPECT_EQ(l.kind, kLargeLift);
-  EXPECT_EQ(l.direction, static_cast<int>(LiftDirection::left));
+  EXPECT_EQ(l.direction, LiftDirection::left);
   EXPECT_EQ(l.started, -1);
   EXPECT_EQ(l.home_x, kLiftX);
   EXPECT_EQ(l.home_y, kLiftY);
@@ -70,7 +70,7 @@ TEST(Lifts, TheFirstRideOnAMarkerLeavesAtOnceInTheMarkersDirection) {
   p.speed_y = 1;
   update_lifts(s.g);
   EXPECT_EQ(first_lift(s).y, kLiftY + 2);
-  EXPECT_EQ(first_lift(s).direction, static_cast<int>(LiftDirection::down));
+  EXPECT_EQ(first_lift(s).direction, LiftDirection::down);
 }
 
 // The ride window: which player positions a lift catches.
@@ -173,12 +173,12 @@ TEST(Lifts, AMarkerHoldsAMovingLiftFor90FramesThenSendsItItsWay) {
   for (int i = 0; i < 89; ++i) update_lifts(s.g);
   EXPECT_EQ(first_lift(s).x, 192);
   EXPECT_EQ(first_lift(s).y, kLiftY);
-  EXPECT_EQ(first_lift(s).state, static_cast<int>(LiftState::pausing));
+  EXPECT_EQ(first_lift(s).state, LiftState::pausing);
   EXPECT_EQ(first_lift(s).pause_timer, 1);
   update_lifts(s.g);
   EXPECT_EQ(first_lift(s).x, 192);
   EXPECT_EQ(first_lift(s).y, kLiftY - 2);
-  EXPECT_EQ(first_lift(s).direction, static_cast<int>(LiftDirection::up));
+  EXPECT_EQ(first_lift(s).direction, LiftDirection::up);
 }
 
 TEST(Lifts, ThePauseStopsCarryingAndMovingButNotThePauseTimer) {
@@ -190,7 +190,7 @@ TEST(Lifts, ThePauseStopsCarryingAndMovingButNotThePauseTimer) {
   start(moving);
   moving.vx = -2;
   pausing.started = 1;
-  pausing.state = static_cast<int>(LiftState::pausing);
+  pausing.state = LiftState::pausing;
   pausing.pause_timer = 50;
   s.g.flow.paused = 1;
   Player& p = s.player();
@@ -212,7 +212,7 @@ TEST(Lifts, ThePauseStopsCarryingAndMovingButNotThePauseTimer) {
 TEST(Lifts, GameOverStopsTheMoveButNotTheRide) {
   Scenario s(lift_map(17));
   start(first_lift(s));
-  s.g.flow.game_over_state = 1;
+  s.g.flow.game_over_state = GameOverState::fading_in;
   Player& p = s.player();
   p.x = kLiftX;
   p.y = kLiftY - 60;
@@ -250,7 +250,7 @@ TEST(Lifts, AfterAPoisonHitTheLiftWaitsAtHomeForTheNextRide) {
   m.set(FmfLayer::objects, 10, 12, 17);
   Scenario s(m);
   Lift& l = first_lift(s);
-  l.direction = static_cast<int>(LiftDirection::right);
+  l.direction = LiftDirection::right;
   s.p.held_keys = {key::kRight};
   bool ridden = false;
   for (int i = 0; i < 300 && s.player().returning == 0; ++i) {

@@ -57,7 +57,7 @@ TEST(PlaceObjects, ExamplesOfEachTable) {
   EXPECT_EQ(g.pickups.heart.items[0].x, 128);
   ASSERT_EQ(g.lifts.count, 1);
   EXPECT_EQ(g.lifts.lifts[0].kind, 1);
-  EXPECT_EQ(g.lifts.lifts[0].direction, 3);
+  EXPECT_EQ(g.lifts.lifts[0].direction, LiftDirection::up);
   EXPECT_EQ(g.lifts.lifts[0].started, -1);
   ASSERT_EQ(g.stage.marker_count, 3);
   EXPECT_EQ(g.stage.markers[0].marker_kind, 22);

@@ -152,7 +152,7 @@ TEST(Player, RunOutOfHitPointsStartsGameOver) {
   Scenario s(flat_map());
   s.g.progress.hp[0] = 0;
   s.frame();
-  EXPECT_EQ(s.g.flow.game_over_state, 1);
+  EXPECT_EQ(s.g.flow.game_over_state, GameOverState::fading_in);
 }
 
 TEST(Player, DrawsFacingLeftUnmirroredAndPicksTheRowByPower) {

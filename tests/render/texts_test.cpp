@@ -154,7 +154,8 @@ TEST(Texts, TheMenusAndTheSettingsScreenAreWhollyEnglish) {
   };
   frame();
   struct Page {
-    int page, items;
+    MenuPage page;
+    int items;
   };
   for (const Page page : {Page{kPageTitle, 4}, Page{kPageDifficulty, 4}, Page{kPageContinue, 3},
                           Page{kPageEraseConfirm, 2}, Page{kPageOptions, 5}}) {
