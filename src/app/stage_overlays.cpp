@@ -144,7 +144,7 @@ bool result_picture(Game& game) {
     game.player.speed_x *= kCoastDamping;
     if (o.result_y < 0) return false;
     o.result_y = 0;
-    o.credits_volume = 160;
+    o.credits_volume = kMusicVolume;
     f.stage_cleared = StageClear::result_shown;
   }
   game.platform.draw_image(0, 0, picture, true);
@@ -212,7 +212,7 @@ StageExit game_over(Game& game) {
   p.invincible = 1;
   game.progress.hp[game.difficulty] = kContinueHp;
   game.progress.stars[game.difficulty] = 0;
-  p.air = 256;
+  p.air = kAirFull;
   play_se(game, Sound::select2);
   return StageExit::none;
 }

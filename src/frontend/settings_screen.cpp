@@ -121,7 +121,7 @@ void apply_display(Game& game) {
 bool change_main_row(Game& game, int row, int step) {
   Settings& s = game.settings;
   auto volume = [&](int& v) {
-    v = std::clamp(v + step, 0, kMaxVolumeLevel);
+    v = std::clamp(v + step, 0, kFullSoundLevel);
     apply_sound_levels(game);
   };
   switch (row) {
@@ -161,7 +161,7 @@ void confirm_row(Game& game) {
       return;
     } else if (s.cursor == kMusicRow || s.cursor == kEffectsRow) {
       int& v = s.cursor == kMusicRow ? game.settings.music_volume : game.settings.effects_volume;
-      v = v == kMaxVolumeLevel ? 0 : v + 1;  // round and round from a click or a confirm
+      v = v == kFullSoundLevel ? 0 : v + 1;  // round and round from a click or a confirm
       apply_sound_levels(game);
       keep_settings(game);
     } else {

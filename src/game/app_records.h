@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/asset_catalogue.h"
 #include "platform/input_script.h"
 
 namespace petrica {
@@ -121,7 +122,7 @@ struct Overlays {
   int result_y = 0;       // y of the sliding result picture, then its hold counter
   int game_over_timer = 0;
   int continue_choice = 0;  // 0 "はい", 1 "いいえ"
-  int credits_volume = 160;
+  int credits_volume = kMusicVolume;
 };
 
 // --- the numbers of the stage being played, for the records (app/stage_records.h) ---

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/gates.h"
+#include "rules/sizes.h"
 
 namespace petrica {
 namespace {
@@ -10,8 +11,6 @@ constexpr float kCentreY = 240;     // px
 constexpr float kLeadX = 8;         // frames of horizontal speed to look ahead
 constexpr float kLeadY = 6;         // frames of vertical speed to look ahead
 constexpr float kFollowRate = 0.095f;
-constexpr float kScreenW = 640;
-constexpr float kScreenH = 480;
 }  // namespace
 
 void centre_camera_on_player(Game& game) {

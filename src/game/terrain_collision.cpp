@@ -18,7 +18,6 @@ namespace {
 constexpr int kWindowColumns = 21;
 constexpr int kWindowRows = 16;
 constexpr int kHazardFrames = 120;
-constexpr int kAirFull = 256;
 
 // The box tests of one cell against the player as corrected so far.
 struct Cell {

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/gates.h"
+#include "rules/sizes.h"
 #include "game/sounds.h"
 
 namespace petrica {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kScrollingSky = 9;
 constexpr int kScrollStep = 2;       // px per frame
-constexpr int kScreenH = 480;
 constexpr int kStreakStep = 20;      // px per frame
 constexpr int kStreakEdge = 640;
 constexpr int kPassesPerGust = 2;    // a gust ends when the passes exceed this

@@ -16,7 +16,6 @@ constexpr int kMaxHearts = 20;
 constexpr int kHeartsPerRow = 10;
 constexpr int kHeartSpacing = 18;  // px
 constexpr int kGaugeWidth = 256;   // px at the full value
-constexpr int kAirFull = 256;
 
 // Per boss: how far the shown hit points move per frame, and where its name starts.
 constexpr int kBarStep[kBossCount] = {1, 4, 5, 25};

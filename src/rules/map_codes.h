@@ -31,6 +31,16 @@ inline constexpr std::uint8_t kStar = 22;
 inline constexpr std::uint8_t kSwitchStar = 23;
 inline constexpr std::uint8_t kHeart = 24;
 inline constexpr std::uint8_t kPlayerStart = 31;
+// One kind each, by name, for what places a single object (the tests' maps).
+inline constexpr std::uint8_t kPatroller = kEnemyFirst;  // then hammer thrower, shell walker, ...
+inline constexpr std::uint8_t kShellWalker = kEnemyFirst + 2;
+inline constexpr std::uint8_t kBurnablePatroller = kEnemyFirst + 3;
+inline constexpr std::uint8_t kBurstFloater = kEnemyLast;
+inline constexpr std::uint8_t kMole = kBossFirst;
+inline constexpr std::uint8_t kSmallLiftLeft = kLiftFirst;
+inline constexpr std::uint8_t kLargeLiftLeft = kLiftFirst + 1;
+inline constexpr std::uint8_t kSmallLiftUp = kLiftFirst + 2;
+inline constexpr std::uint8_t kLargeLiftUp = kLiftLast;
 }  // namespace object
 
 // Marker codes of layer 2.

@@ -5,17 +5,16 @@
 
 #include "platform/bindings.h"
 #include "platform/display_choice.h"
+#include "platform/platform.h"
 
 namespace petrica {
 
 enum class Language : int { ja = 0, en = 1 };
 
-inline constexpr int kMaxVolumeLevel = 10;  // levels 0..10; 10 is the sound as mixed
-
 struct Settings {
   Language language = Language::ja;
-  int music_volume = kMaxVolumeLevel;
-  int effects_volume = kMaxVolumeLevel;
+  int music_volume = kFullSoundLevel;
+  int effects_volume = kFullSoundLevel;
   bool pause_on_focus_loss = true;
   Scaling scaling = Scaling::automatic;
   int window_w = 640;  // px, the windowed size

@@ -41,7 +41,7 @@ struct Key {
 
 std::string read_volume(std::string_view v, int& out) {
   const auto n = whole_number(v);
-  if (!n || *n < 0 || *n > kMaxVolumeLevel) return "a volume is a whole number from 0 to 10";
+  if (!n || *n < 0 || *n > kFullSoundLevel) return "a volume is a whole number from 0 to 10";
   out = *n;
   return {};
 }

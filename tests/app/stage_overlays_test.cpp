@@ -14,7 +14,7 @@ using test::Scenario;
 FmfMap ground_map() {
   FmfMap m = FmfMap::blank(60, 15);
   test::fill_row(m, 12, 0, 59, 40);
-  m.set(FmfLayer::objects, 2, 11, 31);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
   return m;
 }
 

@@ -22,7 +22,7 @@ FmfMap count_map(uint8_t length_marker) {
   m.set(FmfLayer::terrain, 2, 12, 112);
   fill_row(m, 8, 5, 7, 115);
   m.set(FmfLayer::terrain, 30, 8, 115);
-  m.set(FmfLayer::objects, 2, 9, 31);  // player at (64, 256)
+  m.set(FmfLayer::objects, 2, 9, object::kPlayerStart);  // player at (64, 256)
   m.set(FmfLayer::markers, 2, 9, length_marker);
   return m;
 }
@@ -191,7 +191,7 @@ TEST(CountdownBlocks, TimedBlocksHoldThePlayerOnlyWhileTheirGroupRuns) {
   for (int running : {0, 1}) {
     FmfMap m = FmfMap::blank(20, 15);
     m.set(FmfLayer::terrain, 2, 12, 116);
-    m.set(FmfLayer::objects, 2, 11, 31);
+    m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
     Scenario s(m);
     s.g.switches.groups[1] = {running, 1000};
     s.frames(3);

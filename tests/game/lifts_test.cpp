@@ -23,7 +23,7 @@ FmfMap lift_map(uint8_t code) {
   FmfMap m = FmfMap::blank(40, 15);
   fill_row(m, 14, 30, 39, 40);
   m.set(FmfLayer::objects, 10, 8, code);
-  m.set(FmfLayer::objects, 35, 13, 31);
+  m.set(FmfLayer::objects, 35, 13, object::kPlayerStart);
   return m;
 }
 
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Lifts, ALiftCarriesItsRiderSideways) {
   FmfMap m = lift_map(17);
   m.set(FmfLayer::objects, 35, 13, 0);
-  m.set(FmfLayer::objects, 10, 6, 31);  // the player drops onto the lift
+  m.set(FmfLayer::objects, 10, 6, object::kPlayerStart);  // the player drops onto the lift
   Scenario s(m);
   int frames = 0;
   while (first_lift(s).started != 1 && frames++ < 60) s.play_frame();
@@ -150,7 +150,7 @@ TEST(Lifts, ALiftCarriesItsRiderSideways) {
 TEST(Lifts, ARisingLiftKeepsTheFeetOnItsTop) {
   FmfMap m = lift_map(19);
   m.set(FmfLayer::objects, 35, 13, 0);
-  m.set(FmfLayer::objects, 10, 6, 31);
+  m.set(FmfLayer::objects, 10, 6, object::kPlayerStart);
   Scenario s(m);
   int frames = 0;
   while (first_lift(s).started != 1 && frames++ < 60) s.play_frame();
@@ -183,7 +183,7 @@ TEST(Lifts, AMarkerHoldsAMovingLiftFor90FramesThenSendsItItsWay) {
 
 TEST(Lifts, ThePauseStopsCarryingAndMovingButNotThePauseTimer) {
   FmfMap m = lift_map(17);
-  m.set(FmfLayer::objects, 20, 8, 18);  // a second lift, pausing at a marker
+  m.set(FmfLayer::objects, 20, 8, object::kLargeLiftLeft);  // a second lift, pausing at a marker
   Scenario s(m);
   Lift& moving = s.g.lifts.lifts[0];
   Lift& pausing = s.g.lifts.lifts[1];
@@ -224,7 +224,7 @@ TEST(Lifts, GameOverStopsTheMoveButNotTheRide) {
 
 TEST(Lifts, TheReturnFlightSendsEveryLiftHome) {
   FmfMap m = lift_map(17);
-  m.set(FmfLayer::objects, 20, 5, 20);
+  m.set(FmfLayer::objects, 20, 5, object::kLargeLiftUp);
   Scenario s(m);
   for (int i = 0; i < 2; ++i) start(s.g.lifts.lifts[i]);
   for (int i = 0; i < 30; ++i) update_lifts(s.g);
@@ -246,8 +246,8 @@ TEST(Lifts, AfterAPoisonHitTheLiftWaitsAtHomeForTheNextRide) {
   FmfMap m = FmfMap::blank(40, 15);
   fill_row(m, 12, 0, 9, 40);
   fill_row(m, 14, 10, 39, 13);
-  m.set(FmfLayer::objects, 2, 11, 31);
-  m.set(FmfLayer::objects, 10, 12, 17);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
+  m.set(FmfLayer::objects, 10, 12, object::kSmallLiftLeft);
   Scenario s(m);
   Lift& l = first_lift(s);
   l.direction = LiftDirection::right;

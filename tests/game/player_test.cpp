@@ -17,7 +17,7 @@ constexpr int kGround = 40;
 FmfMap flat_map() {
   FmfMap m = FmfMap::blank(60, 15);
   fill_row(m, 12, 0, 59, kGround);
-  m.set(FmfLayer::objects, 2, 11, 31);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
   return m;
 }
 
