@@ -59,14 +59,6 @@ struct RunHarness {
   const char* loop = "startup";  // the loop now running, for the trace
 };
 
-// --- where the player's settings are kept (app/settings_store.h) ---
-
-struct SettingsStore {
-  std::string path;          // settings.ini; empty when no folder could be found for it
-  std::string text;          // the file's text as last read or written
-  bool keep_window = false;  // a run with a window keeps the window's size when it ends
-};
-
 // --- the frame clock and the pulse (app/frame_clock.h) ---
 
 struct FrameClock {
