@@ -117,7 +117,7 @@ bool pause_screen(Game& game) {
 
 void intro_banner(Game& game) {
   Overlays& o = game.overlays;
-  if (game.flow.play_state != PlayState::intro) return;
+  if (play_live(game.flow)) return;
   draw_stage_name(game, 240, o.intro_x);
   if (o.intro_phase == 0) o.intro_x -= kIntroSlideIn;
   if (o.intro_phase == 2) o.intro_x -= kIntroSlideOut;

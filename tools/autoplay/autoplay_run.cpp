@@ -163,7 +163,7 @@ RunOutcome search_run(const RunRequest& request) {
         return;
       }
     }
-    if (g.flow.game_over_state != GameOverState::none) throw StopRun{"game over"};
+    if (game_lost(g.flow)) throw StopRun{"game over"};
     frames.push_back(kKeyNone);
   };
 
@@ -221,7 +221,7 @@ ReplayCheck check_script(const std::string& text, const RunRequest& request) {
   platform.on_present = [&] {
     if (g.harness.frame < 0) return;
     check.frames = g.harness.frame + 1;
-    if (g.flow.game_over_state != GameOverState::none) game_over = true;
+    if (game_lost(g.flow)) game_over = true;
     if (std::strcmp(g.harness.loop, "credits") == 0) credits = true;
     if (std::strcmp(g.harness.loop, "play") == 0 && g.flow.stage_cleared == StageClear::result_shown) {
       cleared.insert(g.difficulty * 100 + g.progress.play_stage[g.difficulty]);
