@@ -51,7 +51,9 @@ TEST(Texts, EveryShownSettingNamesTextsThatExist) {
     ASSERT_NE(row.label, nullptr);
     EXPECT_TRUE(ids.count(row.label)) << row.label;
     for (const char* shown : row.shown) {
-      if (shown) EXPECT_TRUE(ids.count(shown)) << row.label << ": " << shown;
+      if (shown) {
+        EXPECT_TRUE(ids.count(shown)) << row.label << ": " << shown;
+      }
     }
     if (row.kind == SettingRowKind::choice) {
       for (int i = 0; i < kMostSettingWords; ++i) {
