@@ -11,6 +11,7 @@
 #include "game/bosses/bosses.h"
 #include "game/camera.h"
 #include "game/enemies/enemies.h"
+#include "game/gates.h"
 #include "game/lifts.h"
 #include "game/pickups.h"
 #include "game/switch_blocks.h"
@@ -30,12 +31,8 @@ namespace {
 
 constexpr int kResultStart = -480;
 
-bool player_meets_terrain(const Game& game) {
-  return game.player.pipe_state == 0 && game.player.returning == 0;
-}
-
 void clear_stage(Game& game) {
-  game.flow.stage_cleared = 1;
+  game.flow.stage_cleared = StageClear::result_sliding;
   game.overlays.result_y = kResultStart;
   if (game.flow.title_demo == 1) return;
   play_se(game, Sound::stageclear);
@@ -67,7 +64,7 @@ void draw_player_figure(const Game& game) {
 void check_goal(Game& game) {
   const Stage& s = game.stage;
   const Player& p = game.player;
-  if (s.goal_present != 1 || game.flow.stage_cleared != 0) return;
+  if (s.goal_present != 1 || is_cleared(game.flow)) return;
   if (boxes::in_goal(static_cast<float>(s.goal_x), static_cast<float>(s.goal_y), p.x, p.y)) {
     clear_stage(game);
   }
@@ -75,7 +72,7 @@ void check_goal(Game& game) {
 
 void check_bosses_beaten(Game& game) {
   for (int b = 0; b < kBossCount; ++b) {
-    if (game.bosses.state(b) == kBossBeaten && game.flow.stage_cleared == 0) clear_stage(game);
+    if (game.bosses.state(b) == kBossBeaten && !is_cleared(game.flow)) clear_stage(game);
   }
 }
 

@@ -25,8 +25,11 @@ void trace_fields(JsonLine& j, const Record& r, std::string_view skip, Nested ne
   Record::for_each_field([&](std::string_view name, auto field) {
     if (name == skip) return;
     const auto& value = r.*field;
-    if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(value)>>) {
+    using Value = std::remove_cvref_t<decltype(value)>;
+    if constexpr (std::is_arithmetic_v<Value>) {
       j.field(name.data(), value);
+    } else if constexpr (std::is_enum_v<Value>) {
+      j.field(name.data(), static_cast<std::underlying_type_t<Value>>(value));  // a state by its number
     } else {
       nested(name.data(), value);
     }

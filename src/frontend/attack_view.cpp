@@ -2,6 +2,7 @@
 
 #include "frontend/frontend_records.h"
 #include "game/game.h"
+#include "game/gates.h"
 #include "game/screen_position.h"
 #include "render/text.h"
 
@@ -49,7 +50,7 @@ void draw_attack_hud(const Game& game) {
   const std::string time = std::string(localized(game, "タイム")) + " " + clock_text(game.run.frames);
   draw_shown(game, kTimeX, kTimeY, time, kWhite, f18);
   const std::string note = ghost_note(game, static_cast<int>(game.attack.ghost_state));
-  if (!note.empty() && game.flow.play_state == 0) draw_centred(game, note, kNoteY, f18, kNoteColour);
+  if (!note.empty() && !play_live(game.flow)) draw_centred(game, note, kNoteY, f18, kNoteColour);
 }
 
 void draw_attack_result_line(const Game& game, int y) {

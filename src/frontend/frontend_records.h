@@ -84,7 +84,7 @@ enum MenuPage : int {
 };
 
 struct Menu {
-  int menu_page = kPageTitle;
+  MenuPage menu_page = kPageTitle;
   int menu_cursor = 0;
   int up_held = 0;
   int down_held = 0;

@@ -1,24 +1,15 @@
 // The records of the frame loop and the game flow that stay among the
 // records of play: the flow's flags and the pulse, which game/ and render/
-// read; where the settings are kept (game/save_game.cpp writes them); and
-// those of app/'s records that a copy of a run copies or snapshots with
+// read; and those of app/'s records that a copy of a run copies or snapshots with
 // play (the clock, the overlays, the stage's run numbers, the credits; see
 // for_each_game_record in game/game.h). Their passes live in app/. The
 // records only app/ and frontend/ read, and that no copy of a run takes,
 // are theirs (app/app_records.h, frontend/frontend_records.h).
 #pragma once
 
-#include <string>
+#include "assets/asset_catalogue.h"
 
 namespace petrica {
-
-// --- where the player's settings are kept (app/settings_store.h) ---
-
-struct SettingsStore {
-  std::string path;          // settings.ini; empty when no folder could be found for it
-  std::string text;          // the file's text as last read or written
-  bool keep_window = false;  // a run with a window keeps the window's size when it ends
-};
 
 // --- the frame clock and the pulse (app/frame_clock.h) ---
 
@@ -35,12 +26,31 @@ struct Pulse {
 
 // --- the game flow (app/game_flow.h) ---
 
+// The numbers are the trace's.
+enum class PlayState : int {
+  intro = 0,  // the intro banner is shown
+  live = 1,   // play is live
+};
+
+enum class StageClear : int {
+  not_cleared = 0,
+  result_sliding = 1,  // the result picture slides in
+  result_shown = 2,    // the result picture is in place
+};
+
+enum class GameOverState : int {
+  none = 0,
+  fading_in = 1,
+  held = 2,
+  continue_prompt = 3,
+};
+
 struct GameFlow {
-  int title_demo = 0;       // 1 while the title screen runs its demo
-  int play_state = 0;       // 0 during the intro banner, 1 when play is live
+  int title_demo = 0;  // 1 while the title screen runs its demo
+  PlayState play_state = PlayState::intro;
   int paused = 0;
-  int stage_cleared = 0;    // 1 result picture sliding, 2 in place
-  int game_over_state = 0;  // 1 fading in, 2 held, 3 continue prompt
+  StageClear stage_cleared = StageClear::not_cleared;
+  GameOverState game_over_state = GameOverState::none;
   int replay_mode = 0;      // 1 when a cleared stage is replayed: nothing is saved
 };
 
@@ -56,7 +66,7 @@ struct Overlays {
   int result_y = 0;       // y of the sliding result picture, then its hold counter
   int game_over_timer = 0;
   int continue_choice = 0;  // 0 "はい", 1 "いいえ"
-  int credits_volume = 160;
+  int credits_volume = kMusicVolume;
 };
 
 // --- the numbers of the stage being played, for the records (app/stage_records.h) ---

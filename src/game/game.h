@@ -26,6 +26,7 @@
 #include "save/options.h"
 #include "save/records_file.h"
 #include "save/settings.h"
+#include "save/settings_file.h"
 #include "stage/progress.h"
 #include "stage/stage.h"
 #include "stage/tile_map.h"

@@ -19,8 +19,8 @@ struct Lift {
   int home_x = 0;  // px, where the lift was placed
   int home_y = 0;
   int kind = 0;       // 1 small (lift.png), 2 large (lift2.png)
-  int direction = 0;  // LiftDirection
-  int state = 0;      // LiftState
+  LiftDirection direction = LiftDirection::right;
+  LiftState state = LiftState::waiting;
   int started = -1;   // -1 not ridden yet (or sent home), 1 ridden
   int pause_timer = 0;  // frames
   int vx = 0;  // px per frame

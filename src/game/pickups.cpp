@@ -164,7 +164,7 @@ void update_burst_stars(Game& game) {
         s.speed_x = -s.speed_x;
       }
     });
-    if (game.flow.paused == 0 && --s.life <= 0) {
+    if (!is_paused(game.flow) && --s.life <= 0) {
       s.active = 0;
       continue;
     }
@@ -215,7 +215,7 @@ void update_switch_stars(Game& game) {
     set_blink(game, left);
     draw_at(game, static_cast<float>(s.x), static_cast<float>(s.y), Texture::star, 0, 16);
   }
-  if (game.flow.stage_cleared == 0 && game.flow.game_over_state == 0) {
+  if (stage_undecided(game.flow)) {
     sw.star_switch_timer -= 1;
     if (sw.star_switch_timer <= 0) sw.star_switch_on = 2;
   }

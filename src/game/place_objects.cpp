@@ -48,8 +48,9 @@ void place_item_block(Game& game, int code, int c, int r) {
 void place_lift(Game& game, int code, int c, int r) {
   Lifts& t = game.lifts;
   if (t.count >= kLiftCapacity) return;
-  static constexpr int kKind[] = {1, 2, 1, 2};
-  static constexpr int kDirection[] = {1, 1, 3, 3};  // left, left, up, up
+  static constexpr int kKind[] = {kSmallLift, kLargeLift, kSmallLift, kLargeLift};
+  static constexpr LiftDirection kDirection[] = {LiftDirection::left, LiftDirection::left, LiftDirection::up,
+                                                 LiftDirection::up};
   Lift l;
   l.active = 1;
   l.x = l.home_x = 32 * c;

@@ -56,10 +56,7 @@ void friction(Game& game) {
 
 void jump(Game& game) {
   Player& p = game.player;
-  const GameFlow& f = game.flow;
-  if (jump_button_held(game) && p.airborne == 0 && p.jump_held == 0 && f.paused == 0 &&
-      f.game_over_state == 0 && p.trapped == 0 && p.slowed == 0 && p.returning == 0 && p.pipe_state == 0 &&
-      f.play_state == 1 && f.stage_cleared == 0) {
+  if (jump_button_held(game) && p.airborne == 0 && p.jump_held == 0 && p.slowed == 0 && player_can_act(game)) {
     p.airborne = 1;
     p.speed_y = kJumpSpeed;
     p.jump_held = 1;
@@ -70,10 +67,7 @@ void jump(Game& game) {
 
 void gravity(Game& game, float relief) {
   Player& p = game.player;
-  const GameFlow& f = game.flow;
-  if (p.pipe_state != 0 || p.returning != 0 || f.paused != 0 || f.stage_cleared != 0 || f.game_over_state != 0) {
-    return;
-  }
+  if (!player_meets_terrain(game) || !stage_live(game)) return;
   p.speed_y += kGravity[p.suit_power][p.jump_power][jump_button_held(game) ? 1 : 0] - relief;
 }
 
@@ -97,8 +91,7 @@ void move(Game& game) {
     move_in_pipe(game);
     return;
   }
-  const GameFlow& f = game.flow;
-  if (f.paused == 0 && f.play_state == 1 && f.game_over_state == 0 && p.trapped == 0) {
+  if (play_runs(game.flow) && p.trapped == 0) {
     p.x += p.drift_x + p.speed_x;
     p.y += p.speed_y;
     p.anim_distance += p.speed_x;
@@ -184,7 +177,7 @@ void finish_player_frame_in_play(Game& game) {
   const float relief = relief_of(p);
   jump(game);
   gravity(game, relief);
-  if (p.returning == 0 && game.flow.stage_cleared == 1) p.speed_y += kClearFall;
+  if (p.returning == 0 && game.flow.stage_cleared == StageClear::result_sliding) p.speed_y += kClearFall;
   if (p.returning == 0) {
     limit_vertical(p);
     limit_horizontal(p, p.slowed == 1 ? kSlowedRunCap : kRunCap);
@@ -192,7 +185,7 @@ void finish_player_frame_in_play(Game& game) {
   move(game);
   keep_in_bounds(game);
   animate_walk(p);
-  if (game.progress.hp[game.difficulty] <= 0 && game.flow.game_over_state == 0) game.flow.game_over_state = 1;
+  if (game.progress.hp[game.difficulty] <= 0 && !game_lost(game.flow)) game.flow.game_over_state = GameOverState::fading_in;
   step_immunity(game);
   draw_row(game, static_cast<Row>(figure_row(p)));
   count_trap_escape(game);
@@ -205,11 +198,9 @@ void finish_player_frame_in_play(Game& game) {
 // The title demo: the player runs right by itself and never jumps.
 void start_player_frame_in_demo(Game& game) {
   Player& p = game.player;
-  const GameFlow& f = game.flow;
   if (p.pipe_state != 0) {
     p.pipe_timer += 1;
-  } else if (f.paused == 0 && f.play_state == 1 && f.stage_cleared == 0 && f.game_over_state == 0 &&
-             p.trapped == 0 && p.returning == 0) {
+  } else if (player_can_act(game)) {
     p.facing = 0;
     p.speed_x += kDemoRunStep;
   }
@@ -221,7 +212,7 @@ void finish_player_frame_in_demo(Game& game) {
   step_pipe_exit(game);
   p.speed_y += kDemoGravity - relief_of(p);
   if (p.returning == 0) {
-    if (f.stage_cleared == 1) p.speed_y += kClearFall;
+    if (f.stage_cleared == StageClear::result_sliding) p.speed_y += kClearFall;
     limit_vertical(p);
     limit_horizontal(p, p.slowed == 1 ? kDemoSlowedRunCap : kDemoRunCap);
   }

@@ -98,7 +98,7 @@ void move_in_pipe(Game& game) {
 
 void step_immunity(Game& game) {
   Player& p = game.player;
-  if (p.invincible == 1 && game.flow.paused == 0) {
+  if (p.invincible == 1 && !is_paused(game.flow)) {
     p.invincible_timer -= 1;
     if (p.invincible_timer <= 0) {
       p.invincible_timer = 0;

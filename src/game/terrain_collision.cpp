@@ -18,7 +18,6 @@ namespace {
 constexpr int kWindowColumns = 21;
 constexpr int kWindowRows = 16;
 constexpr int kHazardFrames = 120;
-constexpr int kAirFull = 256;
 
 // The box tests of one cell against the player as corrected so far.
 struct Cell {
@@ -56,7 +55,7 @@ void damaging_contacts(Cell& k, float top_low, float top_high) {
       boxes::wall_right(k.X, k.Y, p.x, p.y),
   };
   for (bool hit : contacts) {
-    if (hit && player_touchable(g) && p.returning == 0 && g.flow.stage_cleared == 0) {
+    if (hit && player_touchable(g) && p.returning == 0 && !is_cleared(g.flow)) {
       p.invincible = 1;
       p.invincible_timer = kHazardFrames;
       g.progress.hp[g.difficulty] -= 1;
@@ -256,10 +255,10 @@ void lose_air_hit(Game& game, int refill) {
 
 void air_step(Game& game) {
   Player& p = game.player;
-  const bool is_live = world_runs(game);
+  const bool air_counts = world_runs(game);  // air is used up and taken in only while the world runs
   switch (static_cast<StageEffect>(game.stage.stage_effect)) {
     case StageEffect::none:
-      if (p.in_water == 1 && is_live) {
+      if (p.in_water == 1 && air_counts) {
         p.speed_x *= movement::kWaterDrag;
         game.air_counter += 1;
         p.airborne = 0;
@@ -269,26 +268,26 @@ void air_step(Game& game) {
           p.air -= 1;
           game.air_counter = 0;
         }
-      } else if (p.in_water == 0 && is_live) {
+      } else if (p.in_water == 0 && air_counts) {
         p.air += 5;
         if (p.air > kAirFull) {
           p.air = kAirFull;
           return;
         }
       }
-      if (p.air <= 0 && is_live) lose_air_hit(game, 96);
+      if (p.air <= 0 && air_counts) lose_air_hit(game, 96);
       return;
     case StageEffect::low_gravity:
       if (p.suit_power == 0) {
-        if (is_live) {
+        if (air_counts) {
           game.air_counter += 1;
           if (game.air_counter > 2) {
             p.air -= 1;
             game.air_counter = 0;
           }
         }
-        if (p.air <= 0 && is_live) lose_air_hit(game, 32);
-      } else if (is_live) {
+        if (p.air <= 0 && air_counts) lose_air_hit(game, 32);
+      } else if (air_counts) {
         p.air = std::min(p.air + 5, kAirFull);
       }
       return;

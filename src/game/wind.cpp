@@ -1,6 +1,7 @@
 #include "game/wind.h"
 
 #include "game/game.h"
+#include "game/gates.h"
 #include "game/sounds.h"
 
 namespace petrica {
@@ -8,7 +9,6 @@ namespace {
 
 constexpr int kScrollingSky = 9;
 constexpr int kScrollStep = 2;       // px per frame
-constexpr int kScreenH = 480;
 constexpr int kStreakStep = 20;      // px per frame
 constexpr int kStreakEdge = 640;
 constexpr int kPassesPerGust = 2;    // a gust ends when the passes exceed this
@@ -40,7 +40,7 @@ void sweep(Wind& w, int step) {
 void blow(Game& game) {
   Wind& w = game.wind;
   if (w.wind_state == idle) {
-    if (game.flow.play_state != 1) return;
+    if (!play_live(game.flow)) return;
     w.wind_x = kStreakEdge;
     w.wind_state = gust_left;
     w.wind_passes = 0;

@@ -1,12 +1,12 @@
 #include "render/background.h"
 
 #include "game/game.h"
+#include "rules/sizes.h"
 
 namespace petrica {
 namespace {
 
 constexpr int kScrollingSky = 9;
-constexpr int kScreenH = 480;
 
 constexpr Texture kPictures[] = {Texture::bg_00, Texture::bg_01, Texture::bg_02, Texture::bg_03,
                                  Texture::bg_04, Texture::bg_05, Texture::bg_06, Texture::bg_07};

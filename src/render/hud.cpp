@@ -13,7 +13,6 @@ constexpr Color kFrame{14, 14, 14};
 constexpr int kHeartsPerRow = 10;
 constexpr int kHeartSpacing = 18;  // px
 constexpr int kGaugeWidth = 256;   // px at the full value
-constexpr int kAirFull = 256;
 
 // Per boss: where its name starts.
 constexpr int kNameX[kBossCount] = {160, 180, 140, 160};

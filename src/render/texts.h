@@ -21,6 +21,10 @@ struct TextEntry {
 // Every text that has an English wording.
 std::span<const TextEntry> text_table();
 
+// The Japanese wording of the text `id` (the id itself when there is none):
+// what a place that names its texts by id draws.
+const char* text_wording(const char* id);
+
 // `ja` in the player's language: its English wording when the language is
 // English and it has one, otherwise itself.
 std::string_view localized(const Game& game, std::string_view ja);

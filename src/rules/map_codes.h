@@ -69,6 +69,12 @@ constexpr std::string_view enemy_name(std::uint8_t code) {
     if (e.code == code) return e.name;
   return {};
 }
+// One kind each, by name, for what places a single object (the tests' maps).
+inline constexpr std::uint8_t kMole = kBossFirst;  // then urchin, boar, witch
+inline constexpr std::uint8_t kSmallLiftLeft = kLiftFirst;
+inline constexpr std::uint8_t kLargeLiftLeft = kLiftFirst + 1;
+inline constexpr std::uint8_t kSmallLiftUp = kLiftFirst + 2;
+inline constexpr std::uint8_t kLargeLiftUp = kLiftLast;
 }  // namespace object
 
 // Marker codes of layer 2.

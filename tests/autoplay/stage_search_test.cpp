@@ -68,11 +68,11 @@ TEST_P(SearchOnFixture, FindsInputThatClearsTheStageWhenPlayedAgain) {
   const SearchResult r = search_stage(searched.g, {}, quiet_search());
   ASSERT_TRUE(r.found) << GetParam().what << ": " << r.why;
   EXPECT_EQ(r.hp_lost, 0);
-  EXPECT_EQ(searched.g.flow.stage_cleared, 0) << "the search must leave the game it started from alone";
+  EXPECT_EQ(searched.g.flow.stage_cleared, StageClear::not_cleared) << "the search must leave the game it started from alone";
 
   test::Scenario again(map);
   play_inputs(again, r.inputs);
-  EXPECT_EQ(again.g.flow.stage_cleared, 1) << GetParam().what << ": cleared on the last frame found";
+  EXPECT_EQ(again.g.flow.stage_cleared, StageClear::result_sliding) << GetParam().what << ": cleared on the last frame found";
   EXPECT_EQ(again.hp(), kHpAtStart);
 }
 
@@ -104,7 +104,7 @@ TEST_P(SearchOnFixture, AtAPersonsPaceHoldsEveryInputLongEnough) {
   }
   test::Scenario again(map);
   play_inputs(again, r.inputs);
-  EXPECT_EQ(again.g.flow.stage_cleared, 1) << GetParam().what;
+  EXPECT_EQ(again.g.flow.stage_cleared, StageClear::result_sliding) << GetParam().what;
 }
 
 // A run may lose no more hit points than allowed: where every way costs one

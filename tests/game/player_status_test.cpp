@@ -16,7 +16,7 @@ using test::Scenario;
 FmfMap ground_map() {
   FmfMap m = FmfMap::blank(60, 20);
   fill_row(m, 12, 0, 59, 40);
-  m.set(FmfLayer::objects, 2, 11, 31);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
   return m;
 }
 
@@ -158,7 +158,7 @@ TEST(Camera, FollowsWithLagAndClampsToTheMap) {
   // A map narrower or lower than the screen sits against its right or bottom edge.
   for (const Case& k : {Case{10, 20, 320, 0}, Case{40, 10, 0, 160}}) {
     FmfMap m = FmfMap::blank(k.width, k.height);
-    m.set(FmfLayer::objects, 2, 5, 31);
+    m.set(FmfLayer::objects, 2, 5, object::kPlayerStart);
     Scenario s(m);
     update_camera(s.g);
     EXPECT_EQ(s.g.camera.offset_x, k.offset_x) << k.width;

@@ -102,10 +102,10 @@ TEST(Wind, TheStreakIsDrawnWhereTheGustStoodBeforeItsStep) {
 TEST(Wind, NoGustBeforePlayIsLiveAndNoPushInAPipe) {
   Sky s;
   s.g.stage.stage_effect = 1;
-  s.g.flow.play_state = 0;
+  s.g.flow.play_state = PlayState::intro;
   s.call();
   EXPECT_EQ(s.g.wind.wind_state, 0);
-  s.g.flow.play_state = 1;
+  s.g.flow.play_state = PlayState::live;
   s.player().pipe_state = 1;
   s.call();
   EXPECT_EQ(s.g.wind.wind_state, 1);

@@ -146,7 +146,7 @@ RunOutcome search_run(const RunRequest& request) {
       cleared += 1;
       return;
     }
-    if (request.stage && cleared > 0 && g.flow.stage_cleared == 2) {
+    if (request.stage && cleared > 0 && g.flow.stage_cleared == StageClear::result_shown) {
       // Esc through the fade that follows ends the run.
       frames.push_back(kKeyEscape);
       finished = true;
@@ -164,7 +164,7 @@ RunOutcome search_run(const RunRequest& request) {
         return;
       }
     }
-    if (g.flow.game_over_state != 0) throw StopRun{"game over"};
+    if (game_lost(g.flow)) throw StopRun{"game over"};
     frames.push_back(kKeyNone);
   };
 
@@ -223,9 +223,9 @@ ReplayCheck check_script(const std::string& text, const RunRequest& request, con
     if (g.harness.frame < 0) return;
     check.frames = g.harness.frame + 1;
     if (watch) watch(g);
-    if (g.flow.game_over_state != 0) game_over = true;
+    if (game_lost(g.flow)) game_over = true;
     if (std::strcmp(g.harness.loop, "credits") == 0) credits = true;
-    if (std::strcmp(g.harness.loop, "play") == 0 && g.flow.stage_cleared == 2) {
+    if (std::strcmp(g.harness.loop, "play") == 0 && g.flow.stage_cleared == StageClear::result_shown) {
       cleared.insert(g.difficulty * 100 + g.progress.play_stage[g.difficulty]);
     }
     if (check.frames > last_line + kSlackFrames) throw StopRun{"the script ran out before the run ended"};

@@ -255,7 +255,7 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
             lost = true;
             break;
           }
-          if (g.flow.stage_cleared != 0) {
+          if (is_cleared(g.flow)) {
             result.found = true;
             result.inputs = inputs_of(records, beam_records[b], segment, paced);
             append_segment(result.inputs, moves[m], platform.input_frame(), segment, paced);
@@ -343,7 +343,7 @@ SearchResult try_inputs(const Game& from, const std::filesystem::path& data_root
     const StageExit exit = run_play_frame(g);
     result.simulated_frames += 1;
     result.hp_lost = std::max(result.hp_lost, hp_start - g.progress.hp[g.difficulty]);
-    if (g.flow.stage_cleared != 0) {
+    if (is_cleared(g.flow)) {
       result.found = true;
       result.inputs.assign(inputs.begin(), inputs.begin() + std::min<size_t>(platform.input_frame(), inputs.size()));
       result.inputs.resize(platform.input_frame(), inputs.back());
