@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/app_records.h"
 #include "autoplay_run.h"
 #include "game/player.h"
 #include "platform/small_files.h"
