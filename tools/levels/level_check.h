@@ -1,8 +1,9 @@
-// Can a map be finished? A model of the player's movement and of its meeting
-// with the terrain (walking, friction, jumping, gravity, water, springs,
-// conveyors, landing-only and fading platforms, toggle, count and star
-// switches, star blocks, pipes and warps, hazards), frame by frame as the
-// game runs them, searched over a fixed set of input patterns.
+// Can a map be finished? The player is moved by the game's own body steps
+// (rules/player_body.h) and meets the terrain and the star blocks through
+// the game's own rules (rules/terrain_rules.h, rules/star_blocks.h), frame by
+// frame in the game's order, searched over a fixed set of input patterns.
+// The checker adds only the walk over the cells next to the body and its
+// model of the stage around it (switches, bumped blocks, warps).
 //
 // The search goes from resting place to resting place, nearest to the goal
 // first: from each place the player can stand still on, it plays every pattern (walks, run-up jumps with
