@@ -20,8 +20,6 @@ namespace {
 constexpr int kCell = kTileSize;
 constexpr int kMaxRestingPlaces = 400000;
 
-enum Input : std::uint8_t { kLeft = 1, kRight = 2, kJump = 4, kDown = 8, kUp = 16 };
-
 // The player's body as the game moves it, and the warp entry touched last
 // (-1 none).
 struct Body : body::Body {
@@ -458,6 +456,24 @@ CheckOptions options_for_map_name(std::string_view stem) {
     if (ws == "44") options.stage_effect = 2;      // 4-4, low gravity
   }
   return options;
+}
+
+ScriptRun play_script(const FmfMap& map, const CheckOptions& options, const std::vector<std::uint8_t>& inputs) {
+  ScriptRun run;
+  const Stage stage(map, options);
+  if (stage.start.first < 0) return run;
+  std::set<std::uint8_t> bumped;
+  Sim sim(stage, &bumped);
+  sim.b.x = static_cast<float>(stage.start.first * kCell);
+  sim.b.y = static_cast<float>(stage.start.second * kCell - kCell);
+  for (std::uint8_t input : inputs) {
+    sim.step(input);
+    run.frames.push_back({sim.b.x, sim.b.y, sim.b.speed_x, sim.b.speed_y});
+    run.goal = sim.goal;
+    run.hurt = sim.hurt;
+    if (sim.goal || sim.hurt) break;
+  }
+  return run;
 }
 
 CheckResult check_level(const FmfMap& map, const CheckOptions& options) {

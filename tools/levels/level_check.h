@@ -54,6 +54,23 @@ struct CheckResult {
 
 CheckResult check_level(const FmfMap& map, const CheckOptions& options);
 
+// The controls of one frame of a script, as bits.
+enum Input : std::uint8_t { kLeft = 1, kRight = 2, kJump = 4, kDown = 8, kUp = 16 };
+
+// One run of fixed inputs, a frame each, from the player start: the body
+// after every frame, until the goal is reached, the terrain hurts the player
+// or the inputs end.
+struct ScriptRun {
+  struct Frame {
+    float x, y, speed_x, speed_y;
+  };
+  std::vector<Frame> frames;
+  bool goal = false;  // the last frame ends in the goal
+  bool hurt = false;  // the last frame hurt the player
+};
+
+ScriptRun play_script(const FmfMap& map, const CheckOptions& options, const std::vector<std::uint8_t>& inputs);
+
 // The options for a map of the game by its file name without extension:
 // "demomap" is the title demo, stage 3-1 (mapD31) blows a strong wind and
 // stage 4-4 (mapD44) has low gravity.
