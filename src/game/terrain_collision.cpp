@@ -166,11 +166,16 @@ void collide_player_with_terrain(Game& game) {
   // outside the grid, where there are no cells to meet.
   const int r_first = std::max(r0, 0);
   const int c_first = std::max(c0, 0);
+  // Air, scenery and cells without a marker have no rules to run.
   for (int r = r_first; r < r0 + kWindowRows && r < map.height; ++r) {
-    for (int c = c_first; c < c0 + kWindowColumns && c < map.width; ++c) terrain::meet_tile(b, terrain, c, r);
+    for (int c = c_first; c < c0 + kWindowColumns && c < map.width; ++c) {
+      if (terrain::meets_body(tile_info(map.tile_at(c, r)).cls)) terrain::meet_tile(b, terrain, c, r);
+    }
   }
   for (int r = r_first; r < r0 + kWindowRows && r < map.height; ++r) {
-    for (int c = c_first; c < c0 + kWindowColumns && c < map.width; ++c) terrain::meet_marker(b, terrain, c, r);
+    for (int c = c_first; c < c0 + kWindowColumns && c < map.width; ++c) {
+      if (map.marker_at(c, r) != 0) terrain::meet_marker(b, terrain, c, r);
+    }
   }
   air_step(game, b);
   set_body(p, b);

@@ -51,6 +51,13 @@ class World {
 // Whether a fading platform is there at the blocks' pulse (0..255).
 bool fading_platform_shown(TileClass cls, int pulse);
 
+// Whether the tiles of a class have any rule for the body: most cells of a
+// map are air or scenery, which a walk over the cells may pass over.
+inline bool meets_body(TileClass cls) {
+  return cls != TileClass::empty && cls != TileClass::translucent_deco && cls != TileClass::decoration &&
+         cls != TileClass::star_block && cls != TileClass::scenery;
+}
+
 // The tile of cell (c, r) meets the body; true when the body landed on it.
 bool meet_tile(body::Body& b, World& world, int c, int r);
 

@@ -261,7 +261,7 @@ class Sim {
     const int r_end = std::min(r0 + 5, stage_.height()), c_end = std::min(c0 + 5, stage_.width());
     for (int r = r0; r < r_end; ++r)
       for (int c = c0; c < c_end; ++c)
-        if (terrain::meet_tile(b, terrain, c, r)) stood = true;
+        if (terrain::meets_body(tile_info(terrain.tile(c, r)).cls) && terrain::meet_tile(b, terrain, c, r)) stood = true;
     for (int r = r0; r < r_end; ++r)
       for (int c = c0; c < c_end; ++c)
         if (stage_.marker(c, r) != 0) terrain::meet_marker(b, terrain, c, r);
