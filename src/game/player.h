@@ -108,8 +108,9 @@ inline void reset_player_for_stage(Player& p, bool demo) {
 }
 
 // The player's pass moves and draws the player for one frame: input, pipes,
-// friction, jump, gravity, limits, movement, bounds, animation, statuses and
-// overlays. It runs in two halves around a pipe warp, whose fades belong to
+// friction, jump, gravity, limits, movement, bounds (the body's steps of
+// rules/player_body.h, which the level checker runs too), animation,
+// statuses and overlays. It runs in two halves around a pipe warp, whose fades belong to
 // the frame order (update_player in app/frame_orders.h): the pipe timer with
 // walking and pipe entry (or the demo's run), then everything after the warp.
 void start_player_frame(Game& game);

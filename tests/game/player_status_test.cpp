@@ -109,7 +109,8 @@ TEST(Pipes, EntryNeedsTheExactMask) {
     p.airborne = k.airborne;
     p.speed_y = k.speed_y;
     s.p.held_keys = {k.key};
-    EXPECT_EQ(enter_pipe(s.g), k.state != 0);
+    start_player_frame(s.g);
+    EXPECT_EQ(s.p.played(s.sound_handle(Sound::pipe)), k.state != 0 ? 1 : 0) << k.mask;
     EXPECT_EQ(p.pipe_state, k.state) << k.mask;
   }
 }

@@ -15,6 +15,7 @@
 
 #include "app/app_records.h"
 #include "game/game.h"
+#include "game/player_body.h"
 #include "support/fake_platform.h"
 
 namespace petrica {
@@ -153,6 +154,23 @@ TEST(StateLists, TheOtherStageRecordsListEveryField) {
   expect_fields_covered<ItemBlock>("item block");
   expect_fields_covered<Lift>("lift");
   expect_fields_covered<Fireball>("fireball");
+}
+
+TEST(StateLists, TheBodyListCopiesEveryFieldOfTheSharedBody) {
+  const body::Body b;
+  const auto spans = spans_of(b, [](auto f) {
+    for_each_body_field([&](auto, auto to) { f("a body field", to, 0); });
+  });
+  expect_covered(spans, 0, sizeof(body::Body), alignof(body::Body));
+}
+
+TEST(StateLists, APlayersBodyGoesOutAndComesBackWhole) {
+  Player p;
+  float v = 1;
+  for_each_body_field([&](auto from, auto) { p.*from = static_cast<std::remove_reference_t<decltype(p.*from)>>(v++); });
+  Player back;
+  set_body(back, body_of(p));
+  for_each_body_field([&](auto field, auto) { EXPECT_EQ(back.*field, p.*field); });
 }
 
 TEST(StateLists, AStageStartResetsWhatTheListSaysAndKeepsTheRest) {
