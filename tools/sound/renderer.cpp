@@ -65,6 +65,12 @@ Audio render_mix(const Score& score) {
       std::vector<float> v =
           render_voice(in, in.fixed_pitch >= 0.0 ? in.fixed_pitch : note.pitch, note.velocity,
                        static_cast<double>(note.gate) * spt);
+      // The section's dynamics: the whole note, tail included, at the gain
+      // of the moment it starts.
+      const float dynamics = static_cast<float>(std::pow(10.0, score.gain_db_at(note.start) / 20.0));
+      if (dynamics != 1.0f) {
+        for (float& s : v) s *= dynamics;
+      }
       size_t start = to_samples(static_cast<double>(note.start) * spt);
       size_t end = start + v.size();
       if (end > left.size()) {
@@ -145,7 +151,11 @@ Audio render_mix(const Score& score) {
 
 Audio render_score(const Score& score) {
   Audio audio = render_mix(score);
-  master(audio, score.level_db);
+  if (score.level_lufs) {
+    master_lufs(audio, score.level_db);
+  } else {
+    master(audio, score.level_db);
+  }
   return audio;
 }
 

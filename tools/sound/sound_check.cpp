@@ -6,7 +6,10 @@
 // For every file: decoded length, peak, RMS, and the step across the loop
 // point (last sample to first) against the largest step next to it. Given
 // the score it was made from, also the length and alignment against a fresh
-// render. Run with SDL_AUDIODRIVER=dummy on a machine without sound.
+// render. Then the figures of EBU R128 as ffmpeg measures them (integrated
+// loudness, loudness range, true peak), and with the score, each section's
+// bars, dynamics, instruments and integrated loudness. Run with
+// SDL_AUDIODRIVER=dummy on a machine without sound.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "loudness_meter.h"
 #include "renderer.h"
 #include "score_reader.h"
 
@@ -110,6 +114,28 @@ int main(int argc, char** argv) {
       if (r.frames() != n) ++failures;
     }
     std::printf("\n");
+    try {
+      const synth::R128Figures f = synth::measure_r128(path);
+      std::printf("  EBU R128: integrated %.1f LUFS, loudness range %.1f LU, true peak %.1f dBTP\n",
+                  f.integrated_lufs, f.range_lu, f.true_peak_dbtp);
+      if (!score_path.empty()) {
+        const synth::Score score = synth::read_score_file(score_path);
+        const double spt = score.seconds_per_tick();
+        for (const synth::Section& sec : score.sections) {
+          double start = static_cast<double>(sec.start) * spt;
+          double length = static_cast<double>(sec.length) * spt;
+          const synth::R128Figures part = synth::measure_r128(path, start, length, false);
+          std::string used;
+          for (int k : score.instruments_in(sec)) used += " " + score.instruments[k].name;
+          std::printf("  section %-10s %6.2f s + %6.2f s (%3lld bars), dynamics %+5.1f .. %+5.1f dB: %6.1f LUFS;%s\n",
+                      sec.name.c_str(), start, length, static_cast<long long>(sec.length / score.ticks_per_bar),
+                      sec.gain_db, sec.gain_end_db, part.integrated_lufs, used.c_str());
+        }
+      }
+    } catch (const std::exception& e) {
+      std::printf("  %s\n", e.what());
+      ++failures;
+    }
   }
   Mix_CloseAudio();
   SDL_Quit();
