@@ -108,10 +108,19 @@ struct Interpolator {
 };
 
 // Each frame's true peak over both channels: the larger of the sample and
-// the three points after it.
-std::vector<float> frame_true_peaks(const Audio& audio) {
+// the three points after it. Where the samples around a frame are too small
+// for any point between them to pass `floor`, the frame keeps its sample's
+// magnitude (exact enough for a limiter whose ceiling is `floor`, and much
+// cheaper on quiet passages).
+std::vector<float> frame_true_peaks(const Audio& audio, float floor = 0.0f) {
   static const Interpolator interp;
   const int h = Interpolator::half;
+  float gain_bound = 0.0f;  // the most an interpolated point can exceed its neighbours
+  for (int p = 0; p < 3; ++p) {
+    float sum = 0.0f;
+    for (int k = 0; k < 2 * h; ++k) sum += std::fabs(interp.taps[p][k]);
+    gain_bound = std::max(gain_bound, sum);
+  }
   size_t n = audio.frames();
   std::vector<float> peaks(n, 0.0f);
   auto scan = [&](const std::vector<float>& ch) {
@@ -123,15 +132,25 @@ std::vector<float> frame_true_peaks(const Audio& audio) {
         padded[n + h + k] = ch[k % n];
       }
     }
-    for (size_t i = 0; i < n; ++i) {
-      const float* x = padded.data() + i + 1;  // sample i-h+1 .. i+h
-      float m = std::fabs(ch[i]);
-      for (int p = 0; p < 3; ++p) {
-        float v = 0.0f;
-        for (int k = 0; k < 2 * h; ++k) v += interp.taps[p][k] * x[k];
-        m = std::max(m, std::fabs(v));
+    const size_t block = 64;
+    for (size_t b0 = 0; b0 < n; b0 += block) {
+      const size_t b1 = std::min(n, b0 + block);
+      float near = 0.0f;  // the largest sample any point of the block is made from
+      for (size_t j = b0; j < b1 + 2 * h; ++j) near = std::max(near, std::fabs(padded[j]));
+      if (near * gain_bound <= floor) {
+        for (size_t i = b0; i < b1; ++i) peaks[i] = std::max(peaks[i], std::fabs(ch[i]));
+        continue;
       }
-      peaks[i] = std::max(peaks[i], m);
+      for (size_t i = b0; i < b1; ++i) {
+        const float* x = padded.data() + i + 1;  // sample i-h+1 .. i+h
+        float m = std::fabs(ch[i]);
+        for (int p = 0; p < 3; ++p) {
+          float v = 0.0f;
+          for (int k = 0; k < 2 * h; ++k) v += interp.taps[p][k] * x[k];
+          m = std::max(m, std::fabs(v));
+        }
+        peaks[i] = std::max(peaks[i], m);
+      }
     }
   };
   scan(audio.left);
@@ -318,7 +337,7 @@ void limit(Audio& audio, double ceiling) {
 
 void limit_true_peak(Audio& audio, double ceiling) {
   if (audio.frames() == 0) return;
-  apply_limiter(audio, frame_true_peaks(audio), ceiling);
+  apply_limiter(audio, frame_true_peaks(audio, static_cast<float>(ceiling)), ceiling);
 }
 
 void master(Audio& audio, double level_db) {

@@ -49,9 +49,9 @@ void limit_true_peak(Audio& audio, double ceiling);
 // Scales the sound to `level_db` loudness, then limits it.
 void master(Audio& audio, double level_db);
 
-// True-peak ceiling of the music before coding: 1.5 dB under full scale, so
+// True-peak ceiling of the music before coding: 2 dB under full scale, so
 // that after the MP3 coding's small overshoots it stays under -1 dBTP.
-constexpr double true_peak_ceiling = 0.841;
+constexpr double true_peak_ceiling = 0.794;
 
 // Scales the sound to `lufs` integrated loudness with its true peak held
 // under true_peak_ceiling; the gain is found again after the limiting so the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio_file.h"
 #include "mastering.h"
 #include "voice.h"
 
@@ -149,14 +150,39 @@ Audio render_mix(const Score& score) {
   return out;
 }
 
+namespace {
+
+void master_score(const Score& score, Audio& audio, double level_db) {
+  if (score.level_lufs) {
+    master_lufs(audio, level_db);
+  } else {
+    master(audio, level_db);
+  }
+}
+
+}  // namespace
+
 Audio render_score(const Score& score) {
   Audio audio = render_mix(score);
-  if (score.level_lufs) {
-    master_lufs(audio, score.level_db);
-  } else {
-    master(audio, score.level_db);
-  }
+  master_score(score, audio, score.level_db);
   return audio;
+}
+
+std::vector<uint8_t> render_mp3(const Score& score, Audio& coded) {
+  const Audio mix = render_mix(score);
+  const int kbps = mix.channels == 2 ? 128 : 96;
+  coded = mix;
+  master_score(score, coded, score.level_db);
+  std::vector<uint8_t> bytes = encode_mp3_under_true_peak(coded, kbps);
+  if (score.level_lufs) {
+    const double missed = integrated_lufs(decode_mp3(bytes)) - score.level_db;
+    if (std::fabs(missed) > 0.25) {
+      coded = mix;
+      master_score(score, coded, score.level_db - missed);
+      bytes = encode_mp3_under_true_peak(coded, kbps);
+    }
+  }
+  return bytes;
 }
 
 }  // namespace synth

@@ -465,9 +465,13 @@ class Reader {
     if (!score_.sections.empty()) {
       const Section& last = score_.sections.back();
       if (last.start + last.length != total) {
+        std::string longest;
+        for (const Track& t : score_.tracks) {
+          if (t.length == total) longest = t.name;
+        }
         fail(*section_file_, last.line,
              "the sections last " + describe(last.start + last.length) + " but the piece lasts " +
-                 describe(total));
+                 describe(total) + " (track `" + longest + "`)");
       }
     }
     if (score_.loop) {

@@ -88,8 +88,9 @@ int main(int argc, char** argv) {
     }
     std::printf("%s: %zu frames (%.2f s), peak %.1f dBFS, rms %.1f dBFS, seam step %.4f vs nearby %.4f",
                 path.c_str(), n, n / 44100.0, db(peak), db(rms), seam, near);
-    if (!score_path.empty()) {
-      synth::Audio r = synth::render_score(synth::read_score_file(score_path));
+    if (!score_path.empty()) try {
+      synth::Audio r;
+      synth::render_mp3(synth::read_score_file(score_path), r);
       // Coding noise at the best alignment; anything but offset 0 means the
       // decoder did not trim the encoder delay exactly.
       size_t m = std::min(n, r.frames());
@@ -112,6 +113,9 @@ int main(int argc, char** argv) {
                   r.frames(), best_offset, -10.0 * std::log10(best / std::max(sig, 1e-20)));
       if (best_offset != 0) ++failures;
       if (r.frames() != n) ++failures;
+    } catch (const std::exception& e) {
+      std::printf(": %s", e.what());
+      ++failures;
     }
     std::printf("\n");
     try {

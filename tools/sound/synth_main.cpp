@@ -39,12 +39,12 @@ int main(int argc, char** argv) {
   }
   try {
     synth::Score score = synth::read_score_file(score_path);
-    synth::Audio audio = synth::render_score(score);
+    synth::Audio audio;
     if (ends_with(out_path, ".wav")) {
+      audio = synth::render_score(score);
       synth::write_file(out_path, synth::encode_wav(audio));
     } else if (ends_with(out_path, ".mp3")) {
-      // Music in stereo at 128 kbit/s; the mono effects need less.
-      synth::write_file(out_path, synth::encode_mp3_under_true_peak(audio, audio.channels == 2 ? 128 : 96));
+      synth::write_file(out_path, synth::render_mp3(score, audio));
     } else {
       std::fprintf(stderr, "petrica-synth: %s: the output must end in .mp3 or .wav\n",
                    out_path.c_str());
