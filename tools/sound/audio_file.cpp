@@ -62,7 +62,7 @@ std::vector<uint8_t> encode_wav(const Audio& audio) {
   return out;
 }
 
-std::vector<uint8_t> encode_mp3(const Audio& audio, int kbps) {
+std::vector<uint8_t> encode_mp3(const Audio& audio, int kbps, int quality) {
   std::unique_ptr<lame_global_flags, LameDeleter> lame(lame_init());
   if (!lame) throw std::runtime_error("cannot start the MP3 encoder");
   lame_global_flags* g = lame.get();
@@ -71,7 +71,7 @@ std::vector<uint8_t> encode_mp3(const Audio& audio, int kbps) {
   lame_set_num_channels(g, audio.channels);
   lame_set_mode(g, audio.channels == 2 ? JOINT_STEREO : MONO);
   lame_set_brate(g, kbps);
-  lame_set_quality(g, 2);
+  lame_set_quality(g, quality);
   lame_set_bWriteVbrTag(g, 1);  // the Info/LAME tag with delay and padding
   lame_set_write_id3tag_automatic(g, 0);
   if (lame_init_params(g) < 0) throw std::runtime_error("the MP3 encoder refused its settings");

@@ -15,9 +15,15 @@ namespace synth {
 // 16-bit PCM WAV bytes.
 std::vector<uint8_t> encode_wav(const Audio& audio);
 
+// LAME's quality settings: the game's files are coded at `mp3_quality`;
+// a quick trial coding (to see what the coding does to the loudness, which
+// comes out the same) at `mp3_trial_quality`, four times faster.
+constexpr int mp3_quality = 2;
+constexpr int mp3_trial_quality = 7;
+
 // MP3 bytes at a constant bit rate (kbit/s), with the LAME tag written into
 // the first frame.
-std::vector<uint8_t> encode_mp3(const Audio& audio, int kbps);
+std::vector<uint8_t> encode_mp3(const Audio& audio, int kbps, int quality = mp3_quality);
 
 // The true peak the MP3 coding may reach, in dBTP (dB of full scale,
 // measured between the samples too), with a little room under the -1 dBTP

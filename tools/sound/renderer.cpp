@@ -173,16 +173,15 @@ std::vector<uint8_t> render_mp3(const Score& score, Audio& coded) {
   const int kbps = mix.channels == 2 ? 128 : 96;
   coded = mix;
   master_score(score, coded, score.level_db);
-  std::vector<uint8_t> bytes = encode_mp3_under_true_peak(coded, kbps);
   if (score.level_lufs) {
-    const double missed = integrated_lufs(decode_mp3(bytes)) - score.level_db;
-    if (std::fabs(missed) > 0.25) {
+    const double missed =
+        integrated_lufs(decode_mp3(encode_mp3(coded, kbps, mp3_trial_quality))) - score.level_db;
+    if (std::fabs(missed) > 0.1) {
       coded = mix;
       master_score(score, coded, score.level_db - missed);
-      bytes = encode_mp3_under_true_peak(coded, kbps);
     }
   }
-  return bytes;
+  return encode_mp3_under_true_peak(coded, kbps);
 }
 
 }  // namespace synth

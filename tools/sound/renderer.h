@@ -19,11 +19,11 @@ Audio render_mix(const Score& score);
 Audio render_score(const Score& score);
 
 // The finished sound coded as the game's MP3 (stereo at 128 kbit/s, mono
-// at 96), its true peak held under -1 dBTP. A score whose level is in LUFS
-// is measured once more after the coding, which takes the highest
-// frequencies off (a few tenths of a LU): when the coded file misses the
-// level by more than 0.25 LU, the mix is mastered again aiming that much
-// the other way, and coded again. `coded` receives the sound that was coded.
+// at 96), its true peak held under -1 dBTP. The coding takes a few tenths
+// of a LU off (it drops the weakest detail): a score whose level is in LUFS
+// is first coded quickly on trial, and when that misses the level by more
+// than 0.1 LU the mix is mastered again aiming that much the other way.
+// `coded` receives the sound that was coded.
 std::vector<uint8_t> render_mp3(const Score& score, Audio& coded);
 
 }  // namespace synth
