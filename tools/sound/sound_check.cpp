@@ -88,34 +88,36 @@ int main(int argc, char** argv) {
     }
     std::printf("%s: %zu frames (%.2f s), peak %.1f dBFS, rms %.1f dBFS, seam step %.4f vs nearby %.4f",
                 path.c_str(), n, n / 44100.0, db(peak), db(rms), seam, near);
-    if (!score_path.empty()) try {
-      synth::Audio r;
-      synth::render_mp3(synth::read_score_file(score_path), r);
-      // Coding noise at the best alignment; anything but offset 0 means the
-      // decoder did not trim the encoder delay exactly.
-      size_t m = std::min(n, r.frames());
-      double best = 1e300;
-      int best_offset = 0;
-      double sig = 0;
-      for (size_t i = 0; i < m; ++i) sig += double(r.left[i]) * r.left[i];
-      for (int off = -3; off <= 3; ++off) {
-        double err = 0;
-        for (size_t i = 3; i + 3 < m; ++i) {
-          double e = d.left[i + off] - double(r.left[i]);
-          err += e * e;
+    if (!score_path.empty()) {
+      try {
+        synth::Audio r;
+        synth::render_mp3(synth::read_score_file(score_path), r);
+        // Coding noise at the best alignment; anything but offset 0 means the
+        // decoder did not trim the encoder delay exactly.
+        size_t m = std::min(n, r.frames());
+        double best = 1e300;
+        int best_offset = 0;
+        double sig = 0;
+        for (size_t i = 0; i < m; ++i) sig += double(r.left[i]) * r.left[i];
+        for (int off = -3; off <= 3; ++off) {
+          double err = 0;
+          for (size_t i = 3; i + 3 < m; ++i) {
+            double e = d.left[i + off] - double(r.left[i]);
+            err += e * e;
+          }
+          if (err < best) {
+            best = err;
+            best_offset = off;
+          }
         }
-        if (err < best) {
-          best = err;
-          best_offset = off;
-        }
+        std::printf(", rendered %zu frames, best offset %d, coding noise %.1f dB under the signal",
+                    r.frames(), best_offset, -10.0 * std::log10(best / std::max(sig, 1e-20)));
+        if (best_offset != 0) ++failures;
+        if (r.frames() != n) ++failures;
+      } catch (const std::exception& e) {
+        std::printf(": %s", e.what());
+        ++failures;
       }
-      std::printf(", rendered %zu frames, best offset %d, coding noise %.1f dB under the signal",
-                  r.frames(), best_offset, -10.0 * std::log10(best / std::max(sig, 1e-20)));
-      if (best_offset != 0) ++failures;
-      if (r.frames() != n) ++failures;
-    } catch (const std::exception& e) {
-      std::printf(": %s", e.what());
-      ++failures;
     }
     std::printf("\n");
     try {
