@@ -358,15 +358,20 @@ void master_lufs(Audio& audio, double lufs) {
   const Audio source = audio;
   double loud = integrated_lufs(source);
   if (loud <= -119.0) return;
+  // The true peaks scale with the gain: found once, on the mix itself.
+  const std::vector<float> source_peaks = frame_true_peaks(source);
+  std::vector<float> peaks(source_peaks.size());
   double gain = std::pow(10.0, (lufs - loud) / 20.0);
   // The limiter takes a little off the loud passages; a few rounds find the
   // gain whose limited result measures what was asked.
   for (int round = 0; round < 4; ++round) {
     audio = source;
+    const float g = static_cast<float>(gain);
     for_each_channel(audio, [&](std::vector<float>& ch) {
-      for (float& s : ch) s = static_cast<float>(s * gain);
+      for (float& s : ch) s *= g;
     });
-    limit_true_peak(audio, true_peak_ceiling);
+    for (size_t i = 0; i < peaks.size(); ++i) peaks[i] = source_peaks[i] * g;
+    if (!audio.left.empty()) apply_limiter(audio, peaks, true_peak_ceiling);
     double now = integrated_lufs(audio);
     if (std::fabs(now - lufs) < 0.05) break;
     gain *= std::pow(10.0, (lufs - now) / 20.0);
