@@ -42,23 +42,8 @@ void load_settings(Game& game, const fs::path& settings_file, const fs::path& ol
   SettingsStore& store = game.settings_store;
   store.path = settings_file.string();
   game.settings = Settings{};
-  bool take_over_old_file = false;
-  if (!settings_file.empty()) {
-    std::string why;
-    int system_error = 0;
-    const auto bytes = read_small_file(store.path, kMaxSettingsBytes, &why, &system_error);
-    if (bytes) {
-      store.text.assign(bytes->begin(), bytes->end());
-      for (const SettingsProblem& p : parse_settings(store.text, game.settings)) {
-        std::fprintf(stderr, "petrica: %s:%d: %s\n", store.path.c_str(), p.line, p.what.c_str());
-      }
-    } else if (system_error == ENOENT) {
-      take_over_old_file = !old_display_file.empty();
-    } else {
-      std::fprintf(stderr, "petrica: ignoring the settings %s: %s\n", store.path.c_str(), why.c_str());
-    }
-  }
-  if (take_over_old_file) {
+  const SettingsFileRead read = read_settings_file(store, game.settings);
+  if (!store.path.empty() && read == SettingsFileRead::missing && !old_display_file.empty()) {
     if (const auto old = read_text(old_display_file, kMaxOldDisplayBytes, "the old display settings")) {
       read_old_display_file(*old, game.settings);
       keep_settings(game);

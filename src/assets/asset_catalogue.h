@@ -28,7 +28,7 @@ enum class Sound : int {
 inline constexpr int kTextureCount = static_cast<int>(Texture::count);
 inline constexpr int kSoundCount = static_cast<int>(Sound::count);
 inline constexpr int kMusicTrackCount = 7;
-inline constexpr int kMusicVolume = 160;
+inline constexpr int kMusicVolume = 160;  // the loudest the music plays (the platform's 0..255)
 
 struct TextureFile {
   const char* path;

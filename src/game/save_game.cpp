@@ -3,11 +3,6 @@
 #include "game/game.h"
 #include "save/save_file.h"
 #include "save/settings_file.h"
-#include "platform/small_files.h"
-
-#include <cstdio>
-#include <filesystem>
-#include <string>
 
 namespace petrica {
 
@@ -33,18 +28,7 @@ void save_io(Game& game, int mode) {
 }
 
 void keep_settings(Game& game) {
-  SettingsStore& store = game.settings_store;
-  if (store.path.empty()) return;
-  std::string text = format_settings(store.text, game.settings);
-  if (text == store.text) return;
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(store.path).parent_path(), ec);
-  std::string why;
-  if (!write_small_file(store.path, text, &why)) {
-    std::fprintf(stderr, "petrica: cannot keep the settings in %s: %s\n", store.path.c_str(), why.c_str());
-    return;
-  }
-  store.text = std::move(text);
+  write_settings_file(game.settings_store, game.settings);
 }
 
 std::vector<uint8_t> save_bytes(const Game& game) { return save_bytes(game.progress, game.options); }

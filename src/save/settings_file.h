@@ -1,4 +1,5 @@
 // settings.ini: one `key = value` a line, `#` or `;` starting a comment.
+// The file is read and written here, from the rows of save/settings.h.
 // Reading starts from the defaults and takes every line it understands; a
 // line it cannot use is named with its number and the default stays. Writing
 // keeps the player's own lines (comments, unknown keys, blank lines) where
@@ -15,6 +16,27 @@
 namespace petrica {
 
 inline constexpr std::size_t kMaxSettingsBytes = 64u << 10;  // far above any settings file
+
+// Where the player's settings are kept.
+struct SettingsStore {
+  std::string path;          // settings.ini; empty when no folder could be found for it
+  std::string text;          // the file's text as last read or written
+  bool keep_window = false;  // a run with a window keeps the window's size when it ends
+};
+
+// What reading the file found.
+enum class SettingsFileRead : int {
+  read,        // read over the settings; each line it could not use is said on stderr
+  missing,     // there is none yet (or no path): the settings stay as they were
+  unreadable,  // said on stderr; the settings stay as they were
+};
+
+// Reads store.path over `settings` and keeps its text in the store.
+SettingsFileRead read_settings_file(SettingsStore& store, Settings& settings);
+
+// Writes the file when its text would change; a failure is said in one line
+// on stderr and the game goes on with the store as it was.
+void write_settings_file(SettingsStore& store, const Settings& settings);
 
 struct SettingsProblem {
   int line = 0;  // 1-based

@@ -106,7 +106,7 @@ std::vector<Position> run_alone(const std::string& script, int* frames_of_play) 
   Rig rig(script);
   start_stage(rig.g);
   std::vector<Position> out;
-  while (rig.g.flow.stage_cleared == 0 && rig.g.harness.frame < kMostFrames) {
+  while (rig.g.flow.stage_cleared == StageClear::not_cleared && rig.g.harness.frame < kMostFrames) {
     const bool began_paused = rig.g.flow.paused != 0;
     run_play_frame(rig.g);
     if (!began_paused) out.push_back({rig.g.player.x, rig.g.player.y});
@@ -157,7 +157,7 @@ TEST(GhostLockstep, TheGhostStandsWhereARunOfItsScriptStoodEveryPlayFrame) {
 
 // Plays the racer's time attack to its clear and a few frames after it.
 void race_to_the_clear(Rig& rig) {
-  while (rig.g.flow.stage_cleared == 0 && rig.g.harness.frame < kMostFrames) run_play_frame(rig.g);
+  while (rig.g.flow.stage_cleared == StageClear::not_cleared && rig.g.harness.frame < kMostFrames) run_play_frame(rig.g);
   for (int i = 0; i < 80; ++i) run_play_frame(rig.g);
 }
 

@@ -16,7 +16,7 @@ using test::Scenario;
 FmfMap ground_map() {
   FmfMap m = FmfMap::blank(60, 20);
   fill_row(m, 12, 0, 59, 40);
-  m.set(FmfLayer::objects, 2, 11, 31);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
   return m;
 }
 
@@ -109,7 +109,8 @@ TEST(Pipes, EntryNeedsTheExactMask) {
     p.airborne = k.airborne;
     p.speed_y = k.speed_y;
     s.p.held_keys = {k.key};
-    EXPECT_EQ(enter_pipe(s.g), k.state != 0);
+    start_player_frame(s.g);
+    EXPECT_EQ(s.p.played(s.sound_handle(Sound::pipe)), k.state != 0 ? 1 : 0) << k.mask;
     EXPECT_EQ(p.pipe_state, k.state) << k.mask;
   }
 }
@@ -158,7 +159,7 @@ TEST(Camera, FollowsWithLagAndClampsToTheMap) {
   // A map narrower or lower than the screen sits against its right or bottom edge.
   for (const Case& k : {Case{10, 20, 320, 0}, Case{40, 10, 0, 160}}) {
     FmfMap m = FmfMap::blank(k.width, k.height);
-    m.set(FmfLayer::objects, 2, 5, 31);
+    m.set(FmfLayer::objects, 2, 5, object::kPlayerStart);
     Scenario s(m);
     update_camera(s.g);
     EXPECT_EQ(s.g.camera.offset_x, k.offset_x) << k.width;
