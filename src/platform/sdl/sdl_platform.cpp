@@ -155,14 +155,17 @@ bool SdlPlatform::init() {
       renderer_ = SDL_CreateSoftwareRenderer(offscreen_);
       if (!renderer_) return start_failed("SDL_CreateSoftwareRenderer");
     } else {
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+      renderer_ = SDL_CreateRenderer(window_, -1,
+                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
       if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
       if (!renderer_) return start_failed("SDL_CreateRenderer");
+      choose_vsync();
       target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   kScreenW, kScreenH);
       if (!target_) return start_failed("SDL_CreateTexture");
       SDL_SetRenderTarget(renderer_, target_);
     }
+    prepare_hidden_cursor();
     last_mouse_move_ = SDL_GetTicks();
     // The icon is read after the first frame is shown (present()).
     icon_pending_ = true;
@@ -338,6 +341,7 @@ void SdlPlatform::present_with_renderer() {
   SDL_RenderCopy(renderer_, target_, nullptr, &dst);
   draw_note();
   SDL_RenderPresent(renderer_);
+  check_vsync_pacing();
   SDL_SetRenderTarget(renderer_, target_);
 }
 
