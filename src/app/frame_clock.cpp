@@ -61,6 +61,7 @@ void end_frame(Game& game) {
   game.platform.present();
   record_attack_frame(game);
   harness_after_present(game);
+  game.writes.check();  // a save that could not be written ends the game, as it did in line
   if (watching) watch_replay(game);
   const int speed = watching ? game.replay_view.speed : 1;
   Platform& p = game.platform;
