@@ -36,6 +36,7 @@ constexpr int kStartupRuns = 5;
 constexpr int kTitleFrames = 600;
 constexpr int kStageFrames = 600;
 constexpr int kHeadlessFrames = 5000;
+constexpr int kPacedFrames = 3600;  // a minute: the whole easy run's title and first two clears
 
 long long now_ns() {
   timespec ts{};
@@ -224,6 +225,11 @@ int main(int argc, char** argv) {
   const int stage_frames = quick ? 120 : kStageFrames;
   const Run title = run_game(game, dir, with(windowed, {"--frames", std::to_string(title_frames)}), env);
   const Run play = run_game(game, dir, with(with(windowed, stage), {"--frames", std::to_string(stage_frames)}), env);
+  // A minute of the whole easy run in a window: the title, two stage clears
+  // (each writes the save and the records) and the fades between them.
+  const int paced_frames = quick ? 600 : kPacedFrames;
+  const std::string easy_run = std::string(PETRICA_SOURCE_DIR) + "/content/replays/game_easy.txt";
+  const Run paced = run_game(game, dir, with(windowed, {"--input", easy_run, "--frames", std::to_string(paced_frames)}), env);
   const std::vector<std::string> headless = {"--headless", "--keyboard", "--windowed"};
   const Run fast = run_game(game, dir, with(with(headless, stage), {"--frames", std::to_string(kHeadlessFrames)}), env);
 
@@ -290,6 +296,11 @@ int main(int argc, char** argv) {
       {"CPU per frame, stage 1-1, windowed under Xvfb", fmt("%.2f ms", play.cpu_ms_per_frame()), "<= 4 ms"},
       {"headless play frames per second, stage 1-1", fmt("%.0f", fast.frames_per_second()), ">= 5000"},
       {"(peak memory, windowed, stage 1-1)", fmt("%.0f MB", play.peak_kb / 1024.0), ""},
+      {"present interval, windowed, " + std::to_string(paced_frames) + " frames of the easy run with two clears: mean, deviation",
+       fmt("%.3f ms", paced.at("mean_gap_ns") / 1e6) + ", " + fmt("%.3f ms", paced.at("gap_deviation_ns") / 1e6),
+       "16.667 ms, <= 0.3 ms"},
+      {"(the same: intervals over 20 ms, longest)",
+       std::to_string(paced.at("gaps_over_20ms")) + ", " + fmt("%.1f ms", paced.at("longest_gap_ns") / 1e6), "0, <= 20 ms"},
   };
   std::vector<Row> all_rows = rows;
   for (const Screen& sc : screens) {
@@ -313,11 +324,11 @@ int main(int argc, char** argv) {
   std::printf("\nload average at the end: %.2f on %ld cores\n", load, sysconf(_SC_NPROCESSORS_ONLN));
   const bool screens_ok = std::all_of(screens.begin(), screens.end(),
                                       [](const Screen& sc) { return sc.run.ok && sc.scaled_as_named(); });
-  const bool all_ok = !loading_ms.empty() && title.ok && play.ok && fast.ok && screens_ok;
+  const bool all_ok = !loading_ms.empty() && title.ok && play.ok && paced.ok && fast.ok && screens_ok;
   for (const Screen& sc : screens) {
     if (!sc.run.ok) std::printf("\nfull screen %s %s failed: %s\n", sc.size, sc.scaling, sc.run.why.c_str());
   }
-  if (!all_ok) std::printf("\nsome runs failed: startup %zu/%d, title %d, stage %d, headless %d, full screen run and scaled as named %d\n",
-                           loading_ms.size(), quick ? 1 : kStartupRuns, title.ok, play.ok, fast.ok, screens_ok);
+  if (!all_ok) std::printf("\nsome runs failed: startup %zu/%d, title %d, stage %d, easy run %d, headless %d, full screen run and scaled as named %d\n",
+                           loading_ms.size(), quick ? 1 : kStartupRuns, title.ok, play.ok, paced.ok, fast.ok, screens_ok);
   return all_ok ? 0 : 1;
 }

@@ -15,12 +15,16 @@ constexpr float kFpsTextX = 560;
 constexpr float kFpsTextY = 464;
 }  // namespace
 
-void advance_clock(FrameClock& clock, int now_ms) {
-  if (clock.frame_in_second == 0) clock.window_start_ms = now_ms;
+void advance_clock(FrameClock& clock, int now_ms, long long now_ns) {
+  if (clock.frame_in_second == 0) {
+    clock.window_start_ms = now_ms;
+    clock.window_start_ns = now_ns;
+  }
   if (clock.frame_in_second == kFramesPerWindow) {
     const float per_frame = static_cast<float>(now_ms - clock.window_start_ms) / kFramesPerWindow;
     clock.measured_fps = 1000.0f / per_frame;
     clock.window_start_ms = now_ms;
+    clock.window_start_ns = now_ns;
     clock.frame_in_second = 0;
   }
   clock.frame_in_second += 1;
@@ -29,6 +33,10 @@ void advance_clock(FrameClock& clock, int now_ms) {
 int frame_wait_ms(const FrameClock& clock, int now_ms, int speed) {
   const int due = clock.frame_in_second * 1000 / (kFramesPerWindow * speed);
   return due - (now_ms - clock.window_start_ms);
+}
+
+long long frame_deadline_ns(const FrameClock& clock, int speed) {
+  return clock.window_start_ns + clock.frame_in_second * 1000000000LL / (kFramesPerWindow * speed);
 }
 
 void step_pulse(Pulse& p) {
@@ -42,7 +50,8 @@ void step_pulse(Pulse& p) {
 
 void begin_frame(Game& game) {
   game.platform.clear_screen();
-  advance_clock(game.clock, game.platform.ticks_ms());
+  Platform& p = game.platform;
+  advance_clock(game.clock, p.ticks_ms(), p.precise_clock() ? p.ticks_ns() : 0);
 }
 
 void end_frame(Game& game) {
@@ -52,9 +61,18 @@ void end_frame(Game& game) {
   game.platform.present();
   record_attack_frame(game);
   harness_after_present(game);
+  game.writes.check();  // a save that could not be written ends the game, as it did in line
   if (watching) watch_replay(game);
-  const int wait = frame_wait_ms(game.clock, game.platform.ticks_ms(), watching ? game.replay_view.speed : 1);
-  if (wait > 0) game.platform.sleep_ms(wait);
+  const int speed = watching ? game.replay_view.speed : 1;
+  Platform& p = game.platform;
+  if (p.precise_clock()) {
+    // A display refreshing 60 times a second paces the frames by itself.
+    p.set_present_pacing_wanted(speed == 1);
+    if (!p.present_paces_frames()) p.sleep_until_ns(frame_deadline_ns(game.clock, speed));
+    return;
+  }
+  const int wait = frame_wait_ms(game.clock, p.ticks_ms(), speed);
+  if (wait > 0) p.sleep_ms(wait);
 }
 
 void draw_frame_rate(Game& game) {

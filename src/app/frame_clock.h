@@ -10,9 +10,13 @@ struct Game;
 
 
 // Clock arithmetic, apart from the platform so it can be checked alone.
-void advance_clock(FrameClock& clock, int now_ms);
+void advance_clock(FrameClock& clock, int now_ms, long long now_ns = 0);
 // A watched replay may run `speed` frames in the time of one.
 int frame_wait_ms(const FrameClock& clock, int now_ms, int speed = 1);
+// When the current frame is due on the steady clock: frame k of a window
+// k/60 s after the window's first frame, counted from the window's start,
+// so no rounding adds up from frame to frame.
+long long frame_deadline_ns(const FrameClock& clock, int speed = 1);
 void step_pulse(Pulse& pulse);
 
 // Clear the back buffer, then advance the clock.

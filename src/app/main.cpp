@@ -142,6 +142,8 @@ int main(int argc, char** argv) {
   }
   if (script) platform.set_input_script(&*script, replay);
   auto game = std::make_unique<petrica::Game>(platform, cl);
+  // No frame waits for the disk; every write is done before the game ends.
+  game->writes.run_behind();
   // Earlier versions kept the window's size and the scaling beside the save.
   petrica::load_settings(*game, settings_file, save.folder / "display.txt");
   game->settings_store.keep_window = !cl.headless;
@@ -164,7 +166,19 @@ int main(int argc, char** argv) {
 
   int status = petrica::kExitNormal;
   try {
-    petrica::run_game(*game);
+    try {
+      petrica::run_game(*game);
+    } catch (const petrica::GameExit& ended) {
+      // The writes still pending are made first; one that fails is said
+      // when the game was ending normally.
+      try {
+        game->writes.wait();
+      } catch (const petrica::GameExit&) {
+        if (ended.status() == petrica::kExitNormal) throw;
+      }
+      throw;
+    }
+    game->writes.wait();
   } catch (const petrica::GameExit& e) {
     if (e.has_message()) {
       // A scripted run has nobody at the keyboard to close the message, and

@@ -23,15 +23,19 @@ constexpr Color kClearLineColour{255, 255, 255};
 
 void keep_records(Game& game) {
   if (game.records_path.empty()) return;
-  std::string why;
-  if (!write_small_file(game.records_path, format_records(game.records), &why)) {
-    std::fprintf(stderr, "petrica: cannot keep the records in %s: %s\n", game.records_path.c_str(), why.c_str());
-  }
+  // The text as the records are now; the worker writes it (platform/background_writes.h).
+  game.writes.hand_over([path = game.records_path, text = format_records(game.records)] {
+    std::string why;
+    if (!write_small_file(path, text, &why)) {
+      std::fprintf(stderr, "petrica: cannot keep the records in %s: %s\n", path.c_str(), why.c_str());
+    }
+  });
 }
 
 void load_records(Game& game) {
   game.records = Records{};
   if (game.records_path.empty()) return;
+  game.writes.wait();  // records handed over are read back as written
   std::string why;
   int system_error = 0;
   const auto bytes = read_small_file(game.records_path, kMaxRecordsBytes, &why, &system_error);

@@ -16,6 +16,7 @@ namespace petrica {
 struct FrameClock {
   int frame_in_second = 0;  // 1..60 within the current window of 60 frames
   int window_start_ms = 0;  // tick at the first frame of the window
+  long long window_start_ns = 0;  // the same moment on the steady clock (a window's pacing)
   float measured_fps = 0;   // over the previous window
 };
 

@@ -22,6 +22,7 @@
 #include "game/player.h"
 #include "game/switch_blocks.h"
 #include "game/wind.h"
+#include "platform/background_writes.h"
 #include "platform/platform.h"
 #include "save/options.h"
 #include "save/records_file.h"
@@ -75,6 +76,8 @@ struct Game {
   std::string ghosts_folder;           // the time attacks' ghosts beside the save; empty: none are kept
   // A save held here instead of save.dat: a watched replay never writes the player's save.
   std::optional<std::vector<uint8_t>> memory_save;
+  // The save and the records are written off the frame once main() says so.
+  BackgroundWrites writes;
 
   InputMode input_mode = InputMode::keyboard;
   int pad_bits = 0;
@@ -139,6 +142,7 @@ void for_each_game_record(F&& f) {
   f("records_path", &Game::records_path, fixed);
   f("ghosts_folder", &Game::ghosts_folder, fixed);
   f("memory_save", &Game::memory_save, fixed);
+  f("writes", &Game::writes, own);
   f("input_mode", &Game::input_mode, fixed);
   f("pad_bits", &Game::pad_bits, moving);
   f("clock", &Game::clock, moving);

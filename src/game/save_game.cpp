@@ -11,6 +11,7 @@ void read_save(Game& game) {
     read_save_bytes(*game.memory_save, "", game.progress, game.options);
     return;
   }
+  game.writes.wait();  // a save handed over is read back as written
   read_save(game.save_path, game.progress, game.options);
 }
 
@@ -19,7 +20,10 @@ void write_save(Game& game) {
     *game.memory_save = save_bytes(game.progress, game.options);
     return;
   }
-  write_save(game.save_path, game.progress, game.options);
+  // A copy of what is saved now; the worker writes it (platform/background_writes.h).
+  game.writes.hand_over([path = game.save_path, progress = game.progress, options = game.options] {
+    write_save(path, progress, options);
+  });
 }
 
 void save_io(Game& game, int mode) {

@@ -137,6 +137,21 @@ class Platform {
   // --- Time.
   virtual int ticks_ms() = 0;
   virtual void sleep_ms(int ms) = 0;
+  // A window's frames are paced on the machine's steady clock in nanoseconds:
+  // precise_clock() says the platform has one (a virtual clock counts whole
+  // milliseconds and keeps to ticks_ms() and sleep_ms()).
+  virtual bool precise_clock() const { return false; }
+  virtual long long ticks_ns() { return static_cast<long long>(ticks_ms()) * 1000000LL; }
+  // Sleeps until the steady clock reads `deadline_ns`; at once when it has passed.
+  virtual void sleep_until_ns(long long deadline_ns) {
+    const long long left = deadline_ns - ticks_ns();
+    if (left > 0) sleep_ms(static_cast<int>((left + 999999) / 1000000));
+  }
+  // True while presenting waits for a display refreshing 60 times a second,
+  // so a frame needs no sleep of its own. `wanted` false (a replay watched
+  // faster than play) lets presents run free.
+  virtual bool present_paces_frames() const { return false; }
+  virtual void set_present_pacing_wanted(bool /*wanted*/) {}
 
   // --- Files, by relative path with '\' or '/' separators. On failure
   // `error`, when given, says why in one line.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/app_records.h"
@@ -97,6 +98,106 @@ TEST(FrameRate, DrawnOnlyWhenTheOptionIsOnWithTwoDecimals) {
   draw_frame_rate(g);
   EXPECT_EQ(p.frame[0].text, "59.94FPS");
 }
+
+// A window's clock: frames leave on nanosecond deadlines counted from the
+// window's first frame.
+constexpr long long kSecondNs = 1000000000LL;
+
+// Plays `frames` frames on a steady clock whose frames each take `work_ns`
+// (the frame numbered `stall_at` takes `stall_ns`), sleeping to each
+// deadline; returns when every frame began.
+std::vector<long long> paced_frame_starts(int frames, long long work_ns, int stall_at = -1, long long stall_ns = 0) {
+  FrameClock c;
+  long long now = 5 * kSecondNs;  // the steady clock does not start at 0
+  std::vector<long long> starts;
+  for (int i = 0; i < frames; ++i) {
+    starts.push_back(now);
+    advance_clock(c, static_cast<int>(now / 1000000), now);
+    now += i == stall_at ? stall_ns : work_ns;
+    now = std::max(now, frame_deadline_ns(c));
+  }
+  return starts;
+}
+
+TEST(FrameClockDeadlines, EvenIntervalsAndNoDriftOverAHundredThousandFrames) {
+  const std::vector<long long> starts = paced_frame_starts(100001, 3000000);
+  long long shortest = kSecondNs;
+  long long longest = 0;
+  for (size_t i = 1; i < starts.size(); ++i) {
+    shortest = std::min(shortest, starts[i] - starts[i - 1]);
+    longest = std::max(longest, starts[i] - starts[i - 1]);
+  }
+  EXPECT_GE(shortest, 16666666);
+  EXPECT_LE(longest, 16666667);
+  // 100000 frames are 1666 and 2/3 seconds, to the nanosecond.
+  EXPECT_EQ(starts.back() - starts.front(), 100000 * kSecondNs / 60);
+}
+
+TEST(FrameClockDeadlines, AStallOfTenFramesIsCaughtUpWithinItsWindowAndNotBeyond) {
+  // Frame 5 (the sixth of the window) takes ten frames' time.
+  const long long frame_ns = kSecondNs / 60;
+  const std::vector<long long> starts = paced_frame_starts(200, 2000000, 5, 10 * frame_ns);
+  std::vector<int> unslept;  // frames that began as soon as the one before ended
+  for (int i = 7; i < 60; ++i) {
+    if (starts[i] - starts[i - 1] == 2000000) unslept.push_back(i);
+  }
+  // The frames after the stall run back to back until the schedule is met again.
+  ASSERT_FALSE(unslept.empty());
+  EXPECT_EQ(unslept.front(), 7);
+  EXPECT_LE(unslept.back(), 16);
+  for (int i = unslept.back() + 1; i < 60; ++i) {
+    EXPECT_EQ(starts[i] - starts[0], static_cast<long long>(i) * kSecondNs / 60) << "frame " << i << " on its deadline";
+  }
+  // The next window starts from its own first frame, a second after the first.
+  EXPECT_EQ(starts[60] - starts[0], kSecondNs);
+  for (int i = 61; i < 120; ++i) EXPECT_GE(starts[i] - starts[i - 1], 16666666) << "frame " << i;
+}
+
+TEST(FrameClockDeadlines, AStallLongerThanAWindowRestartsTheScheduleFromTheLateFrame) {
+  // The frame numbered 58 takes two seconds: the next window starts when it ends.
+  const std::vector<long long> starts = paced_frame_starts(130, 1000000, 58, 2 * kSecondNs);
+  EXPECT_EQ(starts[59] - starts[58], 2 * kSecondNs);
+  EXPECT_EQ(starts[60] - starts[59], 1000000) << "the window's last frame is late: no sleep";
+  for (int i = 61; i < 120; ++i) {
+    EXPECT_EQ(starts[i] - starts[60], static_cast<long long>(i - 60) * kSecondNs / 60) << "frame " << i;
+  }
+}
+
+struct PacingCase {
+  const char* name;
+  bool precise;
+  bool display_paces;
+  size_t sleeps;     // millisecond sleeps
+  size_t deadlines;  // sleeps to a deadline
+};
+
+class EndFramePacing : public testing::TestWithParam<PacingCase> {};
+
+TEST_P(EndFramePacing, SleepsTheWayThePlatformPaces) {
+  const PacingCase& k = GetParam();
+  test::FakePlatform p;
+  p.precise = k.precise;
+  p.display_paces = k.display_paces;
+  p.now_ns = 7 * kSecondNs;
+  auto game_ptr = std::make_unique<Game>(p, CommandLine{});
+  Game& g = *game_ptr;
+  for (int i = 0; i < 3; ++i) {
+    begin_frame(g);
+    end_frame(g);
+  }
+  EXPECT_EQ(p.sleeps.size(), k.sleeps);
+  ASSERT_EQ(p.deadlines.size(), k.deadlines);
+  for (size_t i = 0; i < p.deadlines.size(); ++i) {
+    EXPECT_EQ(p.deadlines[i], 7 * kSecondNs + static_cast<long long>(i + 1) * kSecondNs / 60);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, EndFramePacing,
+    testing::Values(PacingCase{"VirtualClockSleepsWholeMilliseconds", false, false, 3, 0},
+                    PacingCase{"SteadyClockSleepsToDeadlines", true, false, 0, 3},
+                    PacingCase{"ASixtyHertzDisplayPacesAndNothingSleeps", true, true, 0, 0}),
+    [](const testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace petrica

@@ -1,8 +1,11 @@
 #include "app/game_flow.h"
 #include "app/run_harness.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
+#include "app/frame_clock.h"
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "platform/scan_codes.h"
@@ -54,6 +57,52 @@ TEST(GameFlow, ClearingTheReachedStageSavesTheNextAndGoesOn) {
   EXPECT_EQ(test::read_bytes("save.dat")[11], 4);
   EXPECT_EQ(f.g.progress.play_stage[1], 4);
   EXPECT_EQ(f.p.played(f.g.assets.snd(Sound::stageclear)), 1);
+}
+
+// As main() runs it: the save and the records go to the worker thread at
+// the clear; the next read of the save waits for them and sees the new one.
+TEST(GameFlow, WithTheWritesBehindAClearKeepsItsRecordsAndSaveAndTheNextReadSeesThem) {
+  Flow f;
+  f.g.writes.run_behind();
+  f.g.records_path = "records.txt";
+  f.g.difficulty = 1;
+  f.g.progress.reached_stage[1] = 3;
+  f.g.progress.play_stage[1] = 3;
+  f.map(1, 3, goal_at_start());
+  EXPECT_EQ(run_stage(f.g), Scene::stage);
+  f.g.progress.reached_stage[1] = 1;  // as a menu's change not saved
+  read_save(f.g);
+  EXPECT_EQ(f.g.progress.reached_stage[1], 4);
+  EXPECT_FALSE(f.g.writes.pending());
+  const auto records = test::read_bytes("records.txt");
+  EXPECT_NE(std::string(records.begin(), records.end()).find("stage difficulty=1 number=3 clears=1"),
+            std::string::npos);
+}
+
+// A save that cannot be written ends the game with the save's message, as
+// it did when it was written in line: at the end of the next frame.
+TEST(GameFlow, WithTheWritesBehindASaveThatCannotBeWrittenEndsTheGameAtTheNextFrame) {
+  Flow f;
+  f.g.writes.run_behind();
+  f.g.save_path = (f.dir.path() / "no such folder" / "save.dat").string();
+  write_save(f.g);  // handed over: the frame goes on
+  // Frames until the worker has met the failure (a minute is far more than
+  // any machine needs).
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  int frames = 0;
+  try {
+    while (std::chrono::steady_clock::now() < give_up) {
+      begin_frame(f.g);
+      end_frame(f.g);
+      ++frames;
+    }
+    FAIL() << "the failed save did not end the game";
+  } catch (const GameExit& e) {
+    EXPECT_EQ(e.status(), kExitFatal);
+    EXPECT_NE(std::string(e.what()).find(kSaveFailedText), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("no such folder"), std::string::npos) << e.what();
+  }
+  EXPECT_NO_THROW(f.g.writes.wait()) << "the failure is said once";
 }
 
 TEST(GameFlow, AReplayedStageSavesNothingAndReturnsToTheTitle) {

@@ -88,6 +88,13 @@ class FakePlatform : public Platform {
   int presents = 0;
   int message_pumps = 0;
   int now_ms = 0;
+  // A window's steady clock: with `precise` on, frames are paced on now_ns
+  // and every sleep_until_ns() is kept in `deadlines`.
+  bool precise = false;
+  long long now_ns = 0;
+  std::vector<long long> deadlines;
+  bool display_paces = false;  // presents wait for a 60 Hz refresh
+  bool pacing_wanted = true;
   bool keep_frames = true;
 
   void set_window_title(std::string_view) override {}
@@ -168,6 +175,14 @@ class FakePlatform : public Platform {
     sleeps.push_back(ms);
     if (ms > 0) now_ms += ms;
   }
+  bool precise_clock() const override { return precise; }
+  long long ticks_ns() override { return precise ? now_ns : Platform::ticks_ns(); }
+  void sleep_until_ns(long long deadline) override {
+    deadlines.push_back(deadline);
+    if (deadline > now_ns) now_ns = deadline;
+  }
+  bool present_paces_frames() const override { return display_paces && pacing_wanted; }
+  void set_present_pacing_wanted(bool wanted) override { pacing_wanted = wanted; }
 
   std::optional<std::vector<uint8_t>> read_file(std::string_view path, std::string* error = nullptr) override;
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/small_files.h"
 #include "rules/sizes.h"
@@ -57,6 +58,32 @@ bool have_graphics_device() {
   }
   return false;
 }
+
+// The game takes no text: while SDL connects to an X display, the input
+// method it opens gets an empty table of compose sequences instead of
+// parsing the locale's (thousands of lines, half of SDL's start-up), and
+// the player's own setting is back in the environment afterwards, for the
+// programs the game starts (the manual's browser).
+class NoComposeTable {
+ public:
+  NoComposeTable() {
+    if (const char* was = std::getenv(kName)) was_ = was;
+    setenv(kName, "/dev/null", 1);
+  }
+  ~NoComposeTable() {
+    if (was_) {
+      setenv(kName, was_->c_str(), 1);
+    } else {
+      unsetenv(kName);
+    }
+  }
+  NoComposeTable(const NoComposeTable&) = delete;
+  NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+ private:
+  static constexpr const char* kName = "XCOMPOSEFILE";
+  std::optional<std::string> was_;
+};
 }  // namespace
 
 SdlPlatform::SdlPlatform(bool headless) : headless_(headless) {
@@ -130,9 +157,14 @@ bool SdlPlatform::init() {
       if (x != set_in_environment("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, x ? "x11" : "wayland");
     }
     // SDL reads SDL_GAMECONTROLLERCONFIG itself; a database beside the data adds to it.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-      return no_display("cannot open the window on the display " + tried + ": " + SDL_GetError());
+    {
+      const NoComposeTable no_compose_table;
+      if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        return no_display("cannot open the window on the display " + tried + ": " + SDL_GetError());
+      }
     }
+    // Nor is the input method started: no text events, no candidate window.
+    SDL_StopTextInput();
     const char* video = SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (invisible_video_driver(video) && !(asked && SDL_strcasecmp(asked, video) == 0)) {
@@ -155,14 +187,17 @@ bool SdlPlatform::init() {
       renderer_ = SDL_CreateSoftwareRenderer(offscreen_);
       if (!renderer_) return start_failed("SDL_CreateSoftwareRenderer");
     } else {
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+      renderer_ = SDL_CreateRenderer(window_, -1,
+                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
       if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
       if (!renderer_) return start_failed("SDL_CreateRenderer");
+      choose_vsync();
       target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   kScreenW, kScreenH);
       if (!target_) return start_failed("SDL_CreateTexture");
       SDL_SetRenderTarget(renderer_, target_);
     }
+    prepare_hidden_cursor();
     last_mouse_move_ = SDL_GetTicks();
     // The icon is read after the first frame is shown (present()).
     icon_pending_ = true;
@@ -338,6 +373,7 @@ void SdlPlatform::present_with_renderer() {
   SDL_RenderCopy(renderer_, target_, nullptr, &dst);
   draw_note();
   SDL_RenderPresent(renderer_);
+  check_vsync_pacing();
   SDL_SetRenderTarget(renderer_, target_);
 }
 

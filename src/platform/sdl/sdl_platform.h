@@ -40,6 +40,12 @@ class SdlPlatform final : public Platform {
   bool process_messages() override;
   DisplayChoice display_choice() override;
 
+  bool precise_clock() const override { return !headless_; }
+  long long ticks_ns() override;
+  void sleep_until_ns(long long deadline_ns) override;
+  bool present_paces_frames() const override { return vsync_paces_ && vsync_wanted_; }
+  void set_present_pacing_wanted(bool wanted) override;
+
   void clear_screen() override;
   void present() override;
   void set_picture_wanted(bool wanted) override;
@@ -153,6 +159,11 @@ class SdlPlatform final : public Platform {
     long long last_cpu_ns = -1;
     long counted_presents = 0;
     long long longest_gap_ns = 0;
+    // The intervals between counted presents: their sum, the sum of their
+    // squares (for the spread) and how many took longer than 20 ms.
+    double gap_sum_ns = 0;
+    double gap_square_sum_ns = 0;
+    long gaps_over_20ms = 0;
     SDL_Rect picture{};
     int output_w = 0;
     int output_h = 0;
@@ -224,6 +235,9 @@ class SdlPlatform final : public Platform {
   void toggle_fullscreen();
   void switch_scaling();
   void update_cursor();
+  void prepare_hidden_cursor();
+  void choose_vsync();
+  void check_vsync_pacing();
   void add_controller_database();
   std::string screenshot_folder() const;
   void take_user_screenshot();
@@ -303,6 +317,14 @@ class SdlPlatform final : public Platform {
   int controller_bits();     // the controller's own bits, before the bindings
   bool mouse_clicked_ = false;
   int virtual_ms_ = 0;
+
+  // Pacing on the display: a renderer that waits for the refresh, on a
+  // display refreshing 60 times a second, paces the frames by itself.
+  bool vsync_ = false;          // the renderer waits for the display's refresh
+  bool vsync_paces_ = false;    // ... at 60 Hz, and presents really wait
+  bool vsync_wanted_ = true;    // false while a replay is watched faster than play
+  long long vsync_check_start_ns_ = -1;
+  int vsync_check_presents_ = 0;
 
   // Asynchronous loading.
   bool async_ = false;

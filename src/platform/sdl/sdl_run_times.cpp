@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/sdl/sdl_platform.h"
@@ -34,7 +35,11 @@ void SdlPlatform::note_present() {
   }
   if (!t.counting) return;
   if (t.last_present_ns >= 0 && t.first_counted_ns >= 0) {
-    t.longest_gap_ns = std::max(t.longest_gap_ns, now - t.last_present_ns);
+    const long long gap = now - t.last_present_ns;
+    t.longest_gap_ns = std::max(t.longest_gap_ns, gap);
+    t.gap_sum_ns += static_cast<double>(gap);
+    t.gap_square_sum_ns += static_cast<double>(gap) * static_cast<double>(gap);
+    if (gap > 20000000) t.gaps_over_20ms += 1;
   }
   t.last_present_ns = now;
   t.last_cpu_ns = clock_ns(CLOCK_PROCESS_CPUTIME_ID);
@@ -63,6 +68,12 @@ void SdlPlatform::write_run_times() {
     std::fprintf(f, "last_cpu_ns %lld\n", t.last_cpu_ns);
     std::fprintf(f, "counted_presents %ld\n", t.counted_presents);
     std::fprintf(f, "longest_gap_ns %lld\n", t.longest_gap_ns);
+    const long gaps = t.counted_presents - 1;
+    const double mean = gaps > 0 ? t.gap_sum_ns / gaps : 0;
+    const double variance = gaps > 0 ? std::max(0.0, t.gap_square_sum_ns / gaps - mean * mean) : 0;
+    std::fprintf(f, "mean_gap_ns %lld\n", static_cast<long long>(mean));
+    std::fprintf(f, "gap_deviation_ns %lld\n", static_cast<long long>(std::sqrt(variance)));
+    std::fprintf(f, "gaps_over_20ms %ld\n", t.gaps_over_20ms);
     std::fprintf(f, "output_w %d\noutput_h %d\n", t.output_w, t.output_h);
     std::fprintf(f, "picture_w %d\npicture_h %d\n", t.picture.w, t.picture.h);
     std::fclose(f);
