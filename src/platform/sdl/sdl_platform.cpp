@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 
 #include "platform/small_files.h"
 #include "rules/sizes.h"
@@ -59,31 +58,6 @@ bool have_graphics_device() {
   return false;
 }
 
-// The game takes no text: while SDL connects to an X display, the input
-// method it opens gets an empty table of compose sequences instead of
-// parsing the locale's (thousands of lines, half of SDL's start-up), and
-// the player's own setting is back in the environment afterwards, for the
-// programs the game starts (the manual's browser).
-class NoComposeTable {
- public:
-  NoComposeTable() {
-    if (const char* was = std::getenv(kName)) was_ = was;
-    setenv(kName, "/dev/null", 1);
-  }
-  ~NoComposeTable() {
-    if (was_) {
-      setenv(kName, was_->c_str(), 1);
-    } else {
-      unsetenv(kName);
-    }
-  }
-  NoComposeTable(const NoComposeTable&) = delete;
-  NoComposeTable& operator=(const NoComposeTable&) = delete;
-
- private:
-  static constexpr const char* kName = "XCOMPOSEFILE";
-  std::optional<std::string> was_;
-};
 }  // namespace
 
 SdlPlatform::SdlPlatform(bool headless) : headless_(headless) {
@@ -157,11 +131,8 @@ bool SdlPlatform::init() {
       if (x != set_in_environment("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, x ? "x11" : "wayland");
     }
     // SDL reads SDL_GAMECONTROLLERCONFIG itself; a database beside the data adds to it.
-    {
-      const NoComposeTable no_compose_table;
-      if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-        return no_display("cannot open the window on the display " + tried + ": " + SDL_GetError());
-      }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+      return no_display("cannot open the window on the display " + tried + ": " + SDL_GetError());
     }
     // Nor is the input method started: no text events, no candidate window.
     SDL_StopTextInput();
