@@ -1,5 +1,6 @@
 #include "app/game_flow.h"
 
+#include "app/pack_play.h"
 #include "app/replay_view.h"
 #include "app/stage_records.h"
 #include "app/time_attack.h"
@@ -85,6 +86,11 @@ Scene finish_stage(Game& game) {
     read_save(game);
     return Scene::title;
   }
+  if (game.pack_stage.on == 1) {
+    // A pack's stage goes back to its list; the game's progress stays.
+    read_save(game);
+    return Scene::title;
+  }
   if (pr.play_stage[d] >= kLastStage) {
     run_credits(game);
     game.menu.menu_cursor = 0;
@@ -117,6 +123,14 @@ Scene run_title(Game& game) {
   stop_all_music(game);
   game.menu.menu_cursor = 0;
   game.menu.menu_page = kPageTitle;
+  leave_pack_stage(game);
+  if (game.shelf.played == 1) {
+    // After a pack's stage, its list again.
+    game.shelf.played = 0;
+    game.attack.back_to_select = 0;
+    game.menu.menu_page = kPageUserStages;
+    refresh_pack_records(game);
+  }
   if (game.attack.back_to_select == 1) {
     // After a time attack, the stage select on its stage, ready to try again.
     game.attack.back_to_select = 0;
@@ -217,6 +231,7 @@ void run_game(Game& game) {
     game.progress.play_stage[d] = stage;
     // A watched replay never moves the progress on.
     game.flow.replay_mode = stage == game.progress.reached_stage[d] && game.replay_view.on == 0 ? 0 : 1;
+    if (game.pack_stage.on == 1) game.flow.replay_mode = 1;
     next = Scene::stage;
   }
   for (;;) {

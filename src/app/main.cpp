@@ -12,6 +12,8 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/fatal_screen.h"
+#include "app/pack_play.h"
+#include "app/pack_tools.h"
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "app/game_flow.h"
@@ -106,6 +108,25 @@ int main(int argc, char** argv) {
     shot.file = file.string();
   }
 
+  // A pack named on the command line is read before anything is shown: one
+  // that does not read ends the run with its fault in one line.
+  std::optional<petrica::Pack> pack;
+  if (!cl.pack_dir.empty()) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(cl.pack_dir, ec);
+    std::string error;
+    if (!ec) pack = petrica::read_pack_folder(folder, &error);
+    if (!pack) {
+      std::fprintf(stderr, "petrica: %s\n", ec ? (cl.pack_dir + ": " + ec.message()).c_str() : error.c_str());
+      return kBadUsage;
+    }
+    cl.pack_dir = folder.string();
+    if (cl.stage && *cl.stage > static_cast<int>(pack->stages.size())) {
+      return usage_error("--stage " + std::to_string(*cl.stage) + ": the pack " + cl.pack_dir + " has " +
+                         std::to_string(pack->stages.size()) + " stages");
+    }
+  }
+
   petrica::SdlPlatform platform(cl.headless);
   platform.set_window_title(petrica::kWindowTitle);
   const std::filesystem::path exe_dir = petrica::executable_dir();
@@ -157,6 +178,9 @@ int main(int argc, char** argv) {
     game->replay_view.ghosts_folder = std::exchange(game->ghosts_folder, std::string());
     game->memory_save = petrica::fresh_save_bytes();
   }
+  game->shelf.save_folder = save.folder.string();
+  game->shelf.search = petrica::pack_search_folders(save.folder.string(), ".");
+  if (pack && cl.stage) petrica::enter_pack_stage(*game, *pack, *cl.stage, save.folder);
   game->harness.frame_limit = cl.frames ? *cl.frames : -1;
   game->harness.screenshots = cl.screenshots;
   game->harness.trace = std::move(trace);
