@@ -124,11 +124,13 @@ Scene run_title(Game& game) {
   game.menu.menu_cursor = 0;
   game.menu.menu_page = kPageTitle;
   leave_pack_stage(game);
+  find_packs(game);
   if (game.shelf.played == 1) {
-    // After a pack's stage, its list again.
+    // After a pack's stage, its list again, on that stage.
     game.shelf.played = 0;
     game.attack.back_to_select = 0;
     game.menu.menu_page = kPageUserStages;
+    game.menu.menu_cursor = game.shelf.stage_cursor;
     refresh_pack_records(game);
   }
   if (game.attack.back_to_select == 1) {
@@ -152,6 +154,12 @@ Scene run_title(Game& game) {
   }
   stop_sound(game, Sound::title);
   game.flow.title_demo = 0;
+  PackShelf& shelf = game.shelf;
+  if (shelf.chosen_stage > 0 && shelf.open_pack >= 0) {
+    const FoundPack& f = shelf.packs[static_cast<std::size_t>(shelf.open_pack)];
+    if (f.pack) enter_pack_stage(game, *f.pack, shelf.chosen_stage, shelf.save_folder);
+  }
+  shelf.chosen_stage = 0;
   return Scene::stage;
 }
 

@@ -119,6 +119,7 @@ struct PackShelf {
   int stage_cursor = 0;
   int open_pack = -1;  // the pack whose stages are listed; -1 the list of packs
   int played = 0;      // 1 while a stage of a pack plays: the title comes back to the list
+  int chosen_stage = 0;  // the stage (1-based) of the open pack chosen to play; 0 none
   // The built-in stages' records and ghosts, while a pack's stage has them.
   std::string records_path;
   std::string ghosts_folder;
