@@ -108,3 +108,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace petrica
+
+namespace petrica {
+namespace {
+
+// From the title: User stages, the pack, its first stage; it plays its own
+// map, and the pause screen's way back to the title comes back to the list.
+TEST(Packs, AStageChosenFromTheUserStagesPlaysAndComesBackToTheList) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  const fs::path pack = dir.path() / "packs" / "mine";
+  write_text(pack / "pack.ini", "[pack]\ntitle = mine\n[stage 1]\nmap = far.txt\n");
+  fs::copy_file(kShippedPack / "pack.legend", pack / "pack.legend");
+  // The start ten cells in: no built-in stage starts there.
+  write_text(pack / "far.txt", "include pack.legend\nmap\n....................\n..........P......G..\n"
+                               "====================\nend\n");
+  const fs::path script = dir.path() / "nav.txt";
+  write_text(script, "0\n100 DOWN\n102\n106 DOWN\n108\n112 DOWN\n114\n118 DOWN\n120\n124 ENTER\n126\n"
+                     "150 ENTER\n152\n180 ENTER\n182\n700 TAB\n702\n720 T\n722\n");
+  const fs::path trace = dir.path() / "trace.json";
+  const auto r = test::run_program(test::game_executable(),
+                                   {"--headless", "--keyboard", "--windowed", "--input", script.string(), "--trace",
+                                    trace.string(), "--frames", "1000"},
+                                   dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream in(trace);
+  bool played = false;
+  bool back_at_list = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("\"loop\":\"play\"") != std::string::npos && line.find("\"x\":320,") != std::string::npos) {
+      played = true;
+    }
+    if (played && line.find("\"loop\":\"title\"") != std::string::npos &&
+        line.find("\"menu_page\":40,") != std::string::npos) {
+      back_at_list = true;
+    }
+  }
+  EXPECT_TRUE(played) << "the pack's stage did not start on its own map";
+  EXPECT_TRUE(back_at_list) << "the title did not open on the user stages after the stage";
+  EXPECT_FALSE(fs::exists(dir.path() / "records.txt"));
+}
+
+}  // namespace
+}  // namespace petrica
