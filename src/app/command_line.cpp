@@ -52,6 +52,8 @@ const char* usage_text() {
          "                            of difficulty D (0 easy, 1 normal, 2 hard) at once\n"
          "  --pack DIR                a pack of stages (a folder with pack.ini) for this run;\n"
          "                            with --stage N, play its stage N at once\n"
+         "  --import-code CODE        make a pack of the stage a share code holds, in the\n"
+         "                            user's packs folder beside the save, and end\n"
          "  --headless                no window, no sound, no waiting (answer both questions)\n"
          "  --frames N                end normally after N frames presented after loading\n"
          "  --input FILE              play scripted input instead of the devices\n"
@@ -105,6 +107,9 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
       if (!value(v) || v.empty()) return a + " needs a file";
       (a == "--input" ? cl.input_file : a == "--record" ? cl.record_file : a == "--trace" ? cl.trace_file
                                                                                       : cl.replay_file) = v;
+    } else if (a == "--import-code") {
+      if (!value(v) || v.empty()) return "--import-code needs a share code";
+      cl.import_code = v;
     } else if (a == "--pack") {
       if (!value(v) || v.empty()) return "--pack needs a folder";
       cl.pack_dir = v;

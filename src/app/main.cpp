@@ -161,6 +161,16 @@ int main(int argc, char** argv) {
                                 run_language);
     return petrica::kExitFatal;
   }
+  if (!cl.import_code.empty()) {
+    std::string why;
+    const auto folder = petrica::import_share_code(cl.import_code, save.folder, &why);
+    if (!folder) {
+      std::fprintf(stderr, "petrica: %s\n", why.c_str());
+      return kBadUsage;
+    }
+    std::printf("%s\n", folder->string().c_str());
+    return 0;
+  }
   if (script) platform.set_input_script(&*script, replay);
   auto game = std::make_unique<petrica::Game>(platform, cl);
   // Earlier versions kept the window's size and the scaling beside the save.

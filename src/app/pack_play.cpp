@@ -7,6 +7,7 @@
 #include "platform/small_files.h"
 #include "save/records_file.h"
 #include "stage/script_header.h"
+#include "stage/share_code.h"
 #include "app/stage_records.h"
 #include "game/game.h"
 #include "save/ghost_file.h"
@@ -148,6 +149,41 @@ void refresh_pack_records(Game& game) {
       f.proven.push_back(proven);
     }
   }
+}
+
+}  // namespace petrica
+
+namespace petrica {
+
+std::optional<std::filesystem::path> import_share_code(std::string_view code, const std::filesystem::path& save_folder,
+                                                       std::string* why) {
+  const auto stage = read_share_code(code, why);
+  if (!stage) return std::nullopt;
+  const std::string hash = map_hash(stage->fmf);
+  const std::filesystem::path folder = save_folder / "packs" / ("shared-" + hash);
+  PackIni ini;
+  ini.title = stage->fields.title.empty() ? "shared-" + hash : stage->fields.title;
+  ini.stages.push_back(stage->fields);
+  ini.stages[0].number = 1;
+  ini.stages[0].map = "stage.fmf";
+  if (ini.stages[0].label.empty()) ini.stages[0].label = "1";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    if (why) *why = folder.string() + ": " + ec.message();
+    return std::nullopt;
+  }
+  std::string error;
+  if (!write_small_file((folder / "stage.fmf").string(), stage->fmf, &error) ||
+      !write_small_file((folder / kPackIniName).string(), format_pack_ini(ini), &error)) {
+    if (why) *why = folder.string() + ": " + error;
+    return std::nullopt;
+  }
+  if (!read_pack_folder(folder, &error)) {
+    if (why) *why = error;
+    return std::nullopt;
+  }
+  return folder;
 }
 
 }  // namespace petrica

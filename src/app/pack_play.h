@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ void find_packs(Game& game);
 void refresh_pack_records(Game& game);
 // The proof file of stage `number`.
 std::filesystem::path proof_file(const Pack& pack, int number);
+// Turns a share code into a one-stage pack in the user's packs folder
+// (SAVE/packs/shared-HASH/); the folder, or nothing with the reason.
+std::optional<std::filesystem::path> import_share_code(std::string_view code, const std::filesystem::path& save_folder,
+                                                       std::string* why);
 // Whether the script's header stamps exactly this map.
 bool proof_is_current(std::string_view script, const PackStage& stage);
 

@@ -21,7 +21,8 @@ std::optional<int> whole_number(std::string_view s, int lo, int hi) {
   return v;
 }
 
-// Whether `s` is UTF-8 without control characters.
+}  // namespace
+
 bool plain_text(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
@@ -35,6 +36,8 @@ bool plain_text(std::string_view s) {
   }
   return true;
 }
+
+namespace {
 
 struct Reader {
   const std::string& file;

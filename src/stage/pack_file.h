@@ -72,6 +72,10 @@ std::optional<PackIni> parse_pack_ini(std::string_view text, const std::string& 
 // pack.ini again, with the kept keys; parse_pack_ini reads back the same.
 std::string format_pack_ini(const PackIni& pack);
 
+// Whether a text is UTF-8 without control characters (a newline, an escape),
+// as pack.ini's values are.
+bool plain_text(std::string_view s);
+
 // Whether a map path of pack.ini stays inside the pack's folder as written:
 // relative, no "..", no empty part, no backslash; the reason when not.
 bool pack_path_inside(std::string_view path, std::string* why);

@@ -8,6 +8,7 @@
 
 #include "app/pack_play.h"
 #include "app/pack_tools.h"
+#include "stage/share_code.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
 
@@ -147,6 +148,47 @@ TEST(Packs, AStageChosenFromTheUserStagesPlaysAndComesBackToTheList) {
   EXPECT_TRUE(played) << "the pack's stage did not start on its own map";
   EXPECT_TRUE(back_at_list) << "the title did not open on the user stages after the stage";
   EXPECT_FALSE(fs::exists(dir.path() / "records.txt"));
+}
+
+}  // namespace
+}  // namespace petrica
+
+namespace petrica {
+namespace {
+
+// A share code made of a shipped stage becomes a pack in the user's packs
+// folder of a fresh save folder, and that pack's stage is cleared by the
+// shipped stage's proof; a damaged code is refused in one line.
+TEST(Packs, AShareCodeIsImportedIntoTheUsersPacks) {
+  std::string error;
+  const auto shipped = read_pack_folder(kShippedPack, &error);
+  ASSERT_TRUE(shipped) << error;
+  SharedStage stage;
+  stage.fields = shipped->stages[0].fields;
+  stage.fmf = shipped->stages[0].fmf;
+  const std::string code = share_code(stage);
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  const auto bad = test::run_program(test::game_executable(), {"--import-code", code.substr(0, code.size() - 4)},
+                                     dir.path());
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, "petrica: the share code is damaged (its check sum does not match)\n");
+  EXPECT_FALSE(fs::exists(dir.path() / "packs"));
+  const auto r = test::run_program(test::game_executable(), {"--import-code", code}, dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const fs::path pack = dir.path() / "packs" / ("shared-" + shipped->stages[0].hash);
+  const auto imported = read_pack_folder(pack, &error);
+  ASSERT_TRUE(imported) << error;
+  EXPECT_EQ(imported->stages[0].hash, shipped->stages[0].hash);
+  EXPECT_EQ(imported->stages[0].fields.title_en, stage.fields.title_en);
+  const fs::path trace = dir.path() / "trace.json";
+  const auto play = test::run_program(test::game_executable(),
+                                      {"--headless", "--keyboard", "--windowed", "--pack", pack.string(), "--stage",
+                                       "1", "--input", proof_file(*shipped, 1).string(), "--trace", trace.string(),
+                                       "--frames", "3000"},
+                                      dir.path());
+  ASSERT_EQ(play.status, 0) << play.err;
+  EXPECT_NE(text_of(trace).find("\"stage_cleared\":2"), std::string::npos);
 }
 
 }  // namespace
