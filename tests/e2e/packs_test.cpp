@@ -193,3 +193,30 @@ TEST(Packs, AShareCodeIsImportedIntoTheUsersPacks) {
 
 }  // namespace
 }  // namespace petrica
+
+namespace petrica {
+namespace {
+
+// petrica --replay DIR/proofs/N.txt watches the proof on its pack's stage,
+// writing no records.
+TEST(Packs, AProofIsWatchedOnItsPacksStage) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  const fs::path trace = dir.path() / "trace.json";
+  const auto r = test::run_program(
+      test::game_executable(),
+      {"--headless", "--replay", (kShippedPack / "proofs" / "2.txt").string(), "--trace", trace.string(), "--frames",
+       "3000"},
+      dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(text_of(trace).find("\"stage_cleared\":2"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir.path() / "pack_records" / "harappa" / "records.txt"));
+  std::error_code ec;
+  for (const auto& e : fs::recursive_directory_iterator(dir.path() / "pack_records", ec)) {
+    EXPECT_NE(e.path().filename(), "records.txt") << e.path();
+  }
+}
+
+}  // namespace
+}  // namespace petrica
