@@ -23,6 +23,8 @@ set(desktop_id io.github.petrica.Petrica)
 install(TARGETS petrica RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tree)
 install(TARGETS petrica RUNTIME DESTINATION games COMPONENT games EXCLUDE_FROM_ALL)
 install(DIRECTORY ${DATA_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/petrica)
+# The shipped packs of stages sit beside Data/, where the game looks for packs/.
+install(DIRECTORY ${GAME_DIR}/packs DESTINATION ${CMAKE_INSTALL_DATADIR}/petrica)
 foreach(manual_name IN LISTS manual_names)
   install(FILES ${GAME_DIR}/${manual_name} DESTINATION ${CMAKE_INSTALL_DATADIR}/petrica)
   file(RELATIVE_PATH manual_link_target ${CMAKE_INSTALL_FULL_DOCDIR}

@@ -27,6 +27,7 @@ Game::Game(Platform& platform, AppRecordsPtr records)
       replay_view(records->replay_view),
       menu(records->menu),
       settings_screen(records->settings_screen),
+      shelf(records->shelf),
       app_records(std::move(records)) {}
 
 }  // namespace petrica

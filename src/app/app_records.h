@@ -28,7 +28,9 @@ struct CommandLine {
   std::optional<int> input_mode;  // 0 keyboard, 1 controller
   std::optional<bool> fullscreen;
   std::optional<int> difficulty;  // 0..2
-  std::optional<int> stage;       // -1 demo, 0 test stage, 1..20
+  std::optional<int> stage;       // -1 demo, 0 test stage, 1..20; with a pack its stage 1..99
+  std::string pack_dir;           // --pack: a pack of stages for this run
+  std::string import_code;        // --import-code: make a one-stage pack of a share code, and end
   bool headless = false;
   std::optional<long> frames;
   std::string input_file;
@@ -81,6 +83,7 @@ struct AppRecords {
   ReplayView replay_view;
   Menu menu;
   SettingsScreen settings_screen;
+  PackShelf shelf;
 };
 
 }  // namespace petrica

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/input_script.h"
+#include "stage/pack_file.h"
 
 namespace petrica {
 namespace {
@@ -19,7 +20,7 @@ std::optional<long> parse_number(const std::string& s, long lo, long hi) {
 
 // An argument as the one-line message shows it: quoted, with control
 // characters (a newline, an escape sequence) written as \xNN.
-std::string quoted(const std::string& arg) {
+std::string shown_arg(const std::string& arg) {
   std::string out = "\"";
   for (const char c : arg) {
     const auto byte = static_cast<unsigned char>(c);
@@ -42,12 +43,17 @@ const char* usage_text() {
          "               [--difficulty D] [--stage N] [--headless] [--frames N]\n"
          "               [--input FILE] [--record FILE] [--trace FILE]\n"
          "               [--screenshot FRAME:FILE]... [--language ja|en]\n"
+         "       petrica --pack DIR [--stage N] [--difficulty D] [--headless] ...\n"
          "       petrica --replay FILE [--windowed | --fullscreen] [--headless] ...\n"
          "\n"
          "  --keyboard, --controller  answer the control question without asking\n"
          "  --windowed, --fullscreen  answer the full-screen question without asking\n"
          "  --difficulty D --stage N  start stage N (1..20; 0 the test stage, -1 the demo)\n"
          "                            of difficulty D (0 easy, 1 normal, 2 hard) at once\n"
+         "  --pack DIR                a pack of stages (a folder with pack.ini) for this run;\n"
+         "                            with --stage N, play its stage N at once\n"
+         "  --import-code CODE        make a pack of the stage a share code holds, in the\n"
+         "                            user's packs folder beside the save, and end\n"
          "  --headless                no window, no sound, no waiting (answer both questions)\n"
          "  --frames N                end normally after N frames presented after loading\n"
          "  --input FILE              play scripted input instead of the devices\n"
@@ -64,6 +70,7 @@ const char* usage_text() {
 
 std::variant<CommandLine, std::string> parse_command_line(const std::vector<std::string>& args) {
   CommandLine cl;
+  std::string stage_text;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) -> bool {
@@ -81,24 +88,31 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
     } else if (a == "--difficulty") {
       if (!value(v)) return "--difficulty needs a value (0 easy, 1 normal, 2 hard)";
       auto n = parse_number(v, 0, 2);
-      if (!n) return "--difficulty must be 0, 1 or 2, not " + quoted(v);
+      if (!n) return "--difficulty must be 0, 1 or 2, not " + shown_arg(v);
       cl.difficulty = static_cast<int>(*n);
     } else if (a == "--stage") {
       if (!value(v)) return "--stage needs a value (-1 demo, 0 test stage, 1..20)";
-      auto n = parse_number(v, -1, 20);
-      if (!n) return "--stage must be -1, 0 or 1..20, not " + quoted(v);
+      auto n = parse_number(v, -1, kMaxPackStages);
+      if (!n) return "--stage must be -1, 0 or 1..20, not " + shown_arg(v);
       cl.stage = static_cast<int>(*n);
+      stage_text = v;
     } else if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--frames") {
       if (!value(v)) return "--frames needs a number of frames";
       auto n = parse_number(v, 0, std::numeric_limits<long>::max());
-      if (!n) return "--frames must be a whole number of frames, not " + quoted(v);
+      if (!n) return "--frames must be a whole number of frames, not " + shown_arg(v);
       cl.frames = *n;
     } else if (a == "--input" || a == "--record" || a == "--trace" || a == "--replay") {
       if (!value(v) || v.empty()) return a + " needs a file";
       (a == "--input" ? cl.input_file : a == "--record" ? cl.record_file : a == "--trace" ? cl.trace_file
                                                                                       : cl.replay_file) = v;
+    } else if (a == "--import-code") {
+      if (!value(v) || v.empty()) return "--import-code needs a share code";
+      cl.import_code = v;
+    } else if (a == "--pack") {
+      if (!value(v) || v.empty()) return "--pack needs a folder";
+      cl.pack_dir = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return "--screenshot needs FRAME:FILE";
       const auto colon = v.find(':');
@@ -107,7 +121,7 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
                    ? std::nullopt
                    : parse_number(v.substr(0, colon), kFirstStartupFrame, std::numeric_limits<int>::max());
       if (!n || colon + 1 >= v.size()) {
-        return "--screenshot needs FRAME:FILE, not " + quoted(v);
+        return "--screenshot needs FRAME:FILE, not " + shown_arg(v);
       }
       cl.screenshots.push_back({static_cast<int>(*n), v.substr(colon + 1)});
     } else if (a == "--help" || a == "-h") {
@@ -115,10 +129,17 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
     } else if (a == "--version") {
       cl.version = true;
     } else {
-      return "unknown option " + quoted(a);
+      return "unknown option " + shown_arg(a);
     }
   }
+  if (!cl.pack_dir.empty() && cl.stage) {
+    if (*cl.stage < 1) return "--stage of a pack must be 1 or more, not " + shown_arg(stage_text);
+    if (!cl.difficulty) cl.difficulty = 0;
+  } else if (cl.stage && *cl.stage > kStageCount) {
+    return "--stage must be -1, 0 or 1..20, not " + shown_arg(stage_text);
+  }
   if (!cl.replay_file.empty()) {
+    if (!cl.pack_dir.empty()) return "--replay takes its pack from its script";
     // The script says what it plays and how; the viewer chooses only the window.
     if (!cl.input_file.empty()) return "choose only one of --input and --replay";
     if (cl.stage || cl.difficulty) return "--replay takes the stage and difficulty from its script";

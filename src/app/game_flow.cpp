@@ -1,5 +1,6 @@
 #include "app/game_flow.h"
 
+#include "app/pack_play.h"
 #include "app/replay_view.h"
 #include "app/stage_records.h"
 #include "app/time_attack.h"
@@ -85,6 +86,11 @@ Scene finish_stage(Game& game) {
     read_save(game);
     return Scene::title;
   }
+  if (game.pack_stage.on == 1) {
+    // A pack's stage goes back to its list; the game's progress stays.
+    read_save(game);
+    return Scene::title;
+  }
   if (pr.play_stage[d] >= kLastStage) {
     run_credits(game);
     game.menu.menu_cursor = 0;
@@ -117,6 +123,16 @@ Scene run_title(Game& game) {
   stop_all_music(game);
   game.menu.menu_cursor = 0;
   game.menu.menu_page = kPageTitle;
+  leave_pack_stage(game);
+  find_packs(game);
+  if (game.shelf.played == 1) {
+    // After a pack's stage, its list again, on that stage.
+    game.shelf.played = 0;
+    game.attack.back_to_select = 0;
+    game.menu.menu_page = kPageUserStages;
+    game.menu.menu_cursor = game.shelf.stage_cursor;
+    refresh_pack_records(game);
+  }
   if (game.attack.back_to_select == 1) {
     // After a time attack, the stage select on its stage, ready to try again.
     game.attack.back_to_select = 0;
@@ -138,6 +154,12 @@ Scene run_title(Game& game) {
   }
   stop_sound(game, Sound::title);
   game.flow.title_demo = 0;
+  PackShelf& shelf = game.shelf;
+  if (shelf.chosen_stage > 0 && shelf.open_pack >= 0) {
+    const FoundPack& f = shelf.packs[static_cast<std::size_t>(shelf.open_pack)];
+    if (f.pack) enter_pack_stage(game, *f.pack, shelf.chosen_stage, shelf.save_folder);
+  }
+  shelf.chosen_stage = 0;
   return Scene::stage;
 }
 
@@ -217,6 +239,7 @@ void run_game(Game& game) {
     game.progress.play_stage[d] = stage;
     // A watched replay never moves the progress on.
     game.flow.replay_mode = stage == game.progress.reached_stage[d] && game.replay_view.on == 0 ? 0 : 1;
+    if (game.pack_stage.on == 1) game.flow.replay_mode = 1;
     next = Scene::stage;
   }
   for (;;) {

@@ -32,6 +32,7 @@ std::unique_ptr<GhostRun> start_ghost_run(Game& main, GhostScript ghost) {
   g.difficulty = f.difficulty;
   g.progress = fresh_progress();
   g.progress.play_stage[f.difficulty] = f.stage;
+  g.pack_stage = main.pack_stage;  // a ghost of a pack's stage runs on that map
   g.flow.replay_mode = 1;
   // As a script played with --difficulty D --stage N: frame 0 is the first
   // frame of the stage start's fade-in.

@@ -1,5 +1,7 @@
 // The entry point: reads the command line, runs the game on SDL and turns
 // the way the game ended into the process's exit status.
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -12,6 +14,8 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/fatal_screen.h"
+#include "app/pack_play.h"
+#include "app/pack_tools.h"
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "app/game_flow.h"
@@ -19,6 +23,7 @@
 #include "app/settings_store.h"
 #include "app/version.h"
 #include "platform/small_files.h"
+#include "stage/script_header.h"
 #include "platform/input_script.h"
 #include "platform/sdl/sdl_platform.h"
 #include "render/texts.h"
@@ -106,6 +111,47 @@ int main(int argc, char** argv) {
     shot.file = file.string();
   }
 
+  // A proof of a pack's stage (DIR/proofs/N.txt) is watched on that stage.
+  bool proof = false;
+  if (replay) {
+    std::error_code absolute_ec;
+    const std::filesystem::path file = std::filesystem::absolute(cl.replay_file, absolute_ec);
+    const std::filesystem::path folder = file.parent_path().parent_path();
+    int number = 0;
+    const std::string stem = file.stem().string();
+    const auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
+    std::error_code exists_ec;
+    if (file.parent_path().filename() == "proofs" && ec == std::errc() && end == stem.data() + stem.size() &&
+        std::filesystem::exists(folder / petrica::kPackIniName, exists_ec)) {
+      cl.pack_dir = folder.string();
+      cl.stage = number;
+      proof = true;
+    }
+  }
+  // A pack named on the command line is read before anything is shown: one
+  // that does not read ends the run with its fault in one line.
+  std::optional<petrica::Pack> pack;
+  if (!cl.pack_dir.empty()) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(cl.pack_dir, ec);
+    std::string error;
+    if (!ec) pack = petrica::read_pack_folder(folder, &error);
+    if (!pack) {
+      std::fprintf(stderr, "petrica: %s\n", ec ? (cl.pack_dir + ": " + ec.message()).c_str() : error.c_str());
+      return kBadUsage;
+    }
+    cl.pack_dir = folder.string();
+    if (proof && !petrica::proof_is_current(script_text, pack->stages.at(static_cast<size_t>(
+                                                             std::clamp(*cl.stage, 1, static_cast<int>(pack->stages.size())) - 1)))) {
+      std::fprintf(stderr, "petrica: %s: is a proof of another map; it may not play as it did\n",
+                   cl.replay_file.c_str());
+    }
+    if (cl.stage && (*cl.stage < 1 || *cl.stage > static_cast<int>(pack->stages.size()))) {
+      return usage_error("--stage " + std::to_string(*cl.stage) + ": the pack " + cl.pack_dir + " has " +
+                         std::to_string(pack->stages.size()) + " stages");
+    }
+  }
+
   petrica::SdlPlatform platform(cl.headless);
   platform.set_window_title(petrica::kWindowTitle);
   const std::filesystem::path exe_dir = petrica::executable_dir();
@@ -121,7 +167,12 @@ int main(int argc, char** argv) {
     petrica::report_fatal_error(platform, nullptr, message, cl.headless, run_language);
     return petrica::kExitFatal;
   }
-  if (replay) {
+  if (replay && proof) {
+    // A pack's proof: its pack and stage, from where it lies.
+    cl.input_mode = petrica::played_with_controller(script_text) ? 1 : 0;
+    if (!cl.fullscreen) cl.fullscreen = false;
+    cl.difficulty = 0;
+  } else if (replay) {
     // The stage, the difficulty and the input mode are the script's.
     auto plan = petrica::plan_replay(script_text, ".");
     if (auto* error = std::get_if<std::string>(&plan)) return usage_error(cl.replay_file + ": " + *error);
@@ -140,6 +191,16 @@ int main(int argc, char** argv) {
                                 run_language);
     return petrica::kExitFatal;
   }
+  if (!cl.import_code.empty()) {
+    std::string why;
+    const auto folder = petrica::import_share_code(cl.import_code, save.folder, &why);
+    if (!folder) {
+      std::fprintf(stderr, "petrica: %s\n", why.c_str());
+      return kBadUsage;
+    }
+    std::printf("%s\n", folder->string().c_str());
+    return 0;
+  }
   if (script) platform.set_input_script(&*script, replay);
   auto game = std::make_unique<petrica::Game>(platform, cl);
   // No frame waits for the disk; every write is done before the game ends.
@@ -152,6 +213,7 @@ int main(int argc, char** argv) {
   game->save_path = save.save_file.string();
   game->records_path = (save.folder / petrica::kRecordsFileName).string();
   game->ghosts_folder = (save.folder / petrica::kGhostsFolderName).string();
+  if (pack && cl.stage) petrica::enter_pack_stage(*game, *pack, *cl.stage, save.folder);
   if (replay) {
     // A fresh save in memory; the player's own files wait for the title.
     game->replay_view.on = 1;
@@ -159,6 +221,8 @@ int main(int argc, char** argv) {
     game->replay_view.ghosts_folder = std::exchange(game->ghosts_folder, std::string());
     game->memory_save = petrica::fresh_save_bytes();
   }
+  game->shelf.save_folder = save.folder.string();
+  game->shelf.search = petrica::pack_search_folders(save.folder.string(), ".");
   game->harness.frame_limit = cl.frames ? *cl.frames : -1;
   game->harness.screenshots = cl.screenshots;
   game->harness.trace = std::move(trace);

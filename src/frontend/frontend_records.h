@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/app_records.h"
+#include "stage/pack_folder.h"
 
 namespace petrica {
 
@@ -81,6 +83,7 @@ enum MenuPage : int {
   kPageStageLocked = 9,
   kPageReplayConfirm = 10,
   kPageStageChosen = 11,
+  kPageUserStages = 40,  // the packs found and their stages (frontend/pack_list.h)
 };
 
 struct Menu {
@@ -93,6 +96,33 @@ struct Menu {
   int stage_cursor = 0;
   int stage_lock_timer = 0;
   int attack_held = 0;  // the time attack key or button of the previous frame
+};
+
+// --- the user stages: the packs found and the one played (frontend/pack_list.h) ---
+
+struct FoundPack {
+  std::string folder;
+  std::optional<Pack> pack;  // nothing when it does not read
+  std::string problem;       // then why, "FILE:LINE: message"
+  // For each stage: its clears, best time (-1 none) and whether a proof clears its map.
+  std::vector<int> clears;
+  std::vector<int> best_frames;
+  std::vector<int> proven;
+};
+
+struct PackShelf {
+  std::vector<FoundPack> packs;
+  std::vector<std::string> search;  // the folders whose subfolders are packs, then --pack's own
+  std::string save_folder;          // where the records of pack stages are kept
+  int found = 0;                    // 1 once the packs were looked for
+  int pack_cursor = 0;
+  int stage_cursor = 0;
+  int open_pack = -1;  // the pack whose stages are listed; -1 the list of packs
+  int played = 0;      // 1 while a stage of a pack plays: the title comes back to the list
+  int chosen_stage = 0;  // the stage (1-based) of the open pack chosen to play; 0 none
+  // The built-in stages' records and ghosts, while a pack's stage has them.
+  std::string records_path;
+  std::string ghosts_folder;
 };
 
 }  // namespace petrica

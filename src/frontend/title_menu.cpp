@@ -7,6 +7,7 @@
 #include "game/sounds.h"
 #include "platform/game_exit.h"
 #include "frontend/menu.h"
+#include "frontend/pack_list.h"
 #include "frontend/settings_screen.h"
 #include "frontend/stage_select.h"
 #include "render/text.h"
@@ -42,10 +43,11 @@ void draw_items(Game& game, const Item* items, int count, const char* marker = k
 
 void title_page(Game& game) {
   Menu& m = game.menu;
-  static constexpr Item kItems[] = {{"ゲームスタート", 200}, {"あそびかた", 240}, {"オプション", 280}, {"おしまい", 320}};
-  draw_items(game, kItems, 4);
+  static constexpr Item kItems[] = {
+      {"ゲームスタート", 200}, {"あそびかた", 240}, {"オプション", 280}, {"おしまい", 320}, {"ユーザーステージ", 360}};
+  draw_items(game, kItems, 5);
   const bool confirm = menu_input_step(game);
-  clamp_menu_cursor(game, 3);
+  clamp_menu_cursor(game, 4);
   if (!confirm) return;
   switch (m.menu_cursor) {
     case 0:
@@ -58,6 +60,9 @@ void title_page(Game& game) {
     case 2:
       m.menu_page = kPageOptions;
       m.menu_cursor = 0;
+      break;
+    case 4:
+      open_user_stages(game);
       break;
     default:
       quit_game();
@@ -224,6 +229,7 @@ void update_and_draw_title_menus(Game& game) {
   if (m.menu_page == kPageStartOver) start_over_page(game);
   if (m.menu_page == kPageOptions) options_page(game);
   run_stage_select_pages(game);
+  if (m.menu_page == kPageUserStages) user_stages_page(game);
   draw_centred(game, kCreditLine, 420, f18(game), kWhite);
   draw_centred(game, kVersion, 444, f18(game), kWhite);
 }

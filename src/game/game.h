@@ -45,6 +45,7 @@ struct TimeAttack;
 struct ReplayView;
 struct Menu;
 struct SettingsScreen;
+struct PackShelf;
 struct AppRecords;
 struct DropAppRecords {
   void operator()(AppRecords* records) const;  // app/app_records.cpp
@@ -70,6 +71,7 @@ struct Game {
   ReplayView& replay_view;
   Menu& menu;
   SettingsScreen& settings_screen;
+  PackShelf& shelf;
   AppRecordsPtr app_records;
   std::string save_path = "save.dat";  // main() puts it in the player's save folder
   std::string records_path;            // records.txt beside the save; empty: kept in memory only
@@ -96,6 +98,7 @@ struct Game {
   Records records;
   Credits credits;
   Stage stage;
+  PackStagePlay pack_stage;
   TileMap map;
   Player player;
   Camera camera;
@@ -159,6 +162,7 @@ void for_each_game_record(F&& f) {
   f("records", &Game::records, fixed);
   f("credits", &Game::credits, fixed);
   f("stage", &Game::stage, fixed);
+  f("pack_stage", &Game::pack_stage, fixed);
   f("map", &Game::map, tables);
   f("player", &Game::player, moving);
   f("camera", &Game::camera, moving);

@@ -11,7 +11,32 @@ namespace {
 constexpr const char* kStageLoadFailed = "ステージの読み込みに失敗しました。";
 }
 
+namespace {
+
+// A pack's stage: its own texts, settings and map bytes.
+void load_pack_stage(Game& game) {
+  const PackStagePlay& pack = game.pack_stage;
+  Stage& s = game.stage;
+  s.stage_label = pack.label.c_str();
+  s.stage_title = pack.title.c_str();
+  s.background = pack.background;
+  s.zone_background = pack.background;
+  s.stage_effect = static_cast<int>(pack.effect);
+  s.stage_world = pack.world;
+  std::string why;
+  if (!read_map(game.map, pack.map, &why)) {
+    fatal_error(std::string(kStageLoadFailed) + "\n" + pack.label + ": " + why);
+  }
+  place_objects(game);
+}
+
+}  // namespace
+
 void load_stage(Game& game, int stage_index) {
+  if (game.pack_stage.on == 1 && stage_index >= 1) {
+    load_pack_stage(game);
+    return;
+  }
   const StageEntry& row = stage_entry(stage_index);
   Stage& s = game.stage;
   s.stage_label = row.label;

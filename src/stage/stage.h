@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "rules/capacities.h"
 #include "stage/stage_table.h"
@@ -33,6 +36,18 @@ struct Stage {
   int marker_count = 0;
   std::array<int, kWarpCount> warp_exit_x{};
   std::array<int, kWarpCount> warp_exit_y{};
+};
+
+// A stage of a pack, played in place of the table's rows 1..20: its texts,
+// its settings and its map's bytes. Off, the table's rows play.
+struct PackStagePlay {
+  int on = 0;
+  std::string label;
+  std::string title;
+  int world = 0;
+  int background = 1;
+  StageEffect effect = StageEffect::none;
+  std::vector<std::uint8_t> map;
 };
 
 }  // namespace petrica

@@ -60,7 +60,7 @@ TEST(TitleMenu, TheCursorStopsAtTheEndsButTheSoundPlays) {
   EXPECT_EQ(m.g.menu.menu_cursor, 0);
   EXPECT_EQ(m.sounds(Sound::select1), 1);
   for (int i = 0; i < 6; ++i) m.press(key::kDown);
-  EXPECT_EQ(m.g.menu.menu_cursor, 3);
+  EXPECT_EQ(m.g.menu.menu_cursor, 4);  // the last row, ユーザーステージ
   EXPECT_EQ(m.sounds(Sound::select1), 7);
 }
 

@@ -58,10 +58,10 @@ TEST(StateLists, TheGameListNamesEveryMemberButThePlatformAndTheNamesOfAppRecord
   test::FakePlatform p;
   auto game = std::make_unique<Game>(p, CommandLine{});
   const auto spans = spans_of(*game, [](auto f) { for_each_game_record(f); });
-  // The platform and the six names of app/'s records (command_line ..
-  // settings_screen) are references, the first members, and the only ones
+  // The platform and the seven names of app/'s records (command_line ..
+  // shelf) are references, the first members, and the only ones
   // unlisted: the block they name is listed as app_records.
-  constexpr size_t kAppRecordNames = 6;
+  constexpr size_t kAppRecordNames = 7;
   expect_covered(spans, sizeof(Platform*) * (1 + kAppRecordNames), sizeof(Game), alignof(Game));
 }
 
@@ -78,6 +78,7 @@ TEST(StateLists, TheNamesOfAppRecordsAreTheRecordsOfTheGamesOwnBlock) {
   EXPECT_EQ(&game->replay_view, &block.replay_view);
   EXPECT_EQ(&game->menu, &block.menu);
   EXPECT_EQ(&game->settings_screen, &block.settings_screen);
+  EXPECT_EQ(&game->shelf, &block.shelf);
   // A second game has a block of its own.
   auto other = std::make_unique<Game>(p, CommandLine{});
   EXPECT_NE(&other->menu, &game->menu);

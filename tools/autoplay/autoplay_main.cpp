@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "app/pack_play.h"
+#include "app/pack_tools.h"
 #include "autoplay_run.h"
 #include "platform/small_files.h"
 #include "replay_file.h"
@@ -36,6 +38,8 @@ constexpr const char* kUsageText =
     "usage: petrica-autoplay --difficulty D --stage N [options]   search one stage (N 0..20)\n"
     "       petrica-autoplay --whole-game D [options]             the title, a new game, all 20 stages, the credits\n"
     "       petrica-autoplay --refresh DIR [options]              write the replays in DIR whose maps changed\n"
+    "       petrica-autoplay --pack DIR [options]                 write DIR/proofs/N.txt for each stage N of a\n"
+    "                                                               pack whose proof is missing or not of its map\n"
     "                                                               (with --pace: only the easy stages')\n"
     "options: --data DIR (the folder holding Data/, default the build's game folder)\n"
     "         --out FILE (default: standard output)  --check FILE (only play FILE and say whether it clears)\n"
@@ -51,6 +55,7 @@ struct Options {
   RunRequest request;
   bool whole_game = false;
   std::string refresh_dir;
+  std::string pack_dir;
   std::string out_file;
   std::string check_file;
   bool force = false;
@@ -97,6 +102,10 @@ constexpr NumberOption kNumberOptions[] = {
 };
 
 std::string title_of(const RunRequest& r) {
+  if (r.pack && r.stage) {
+    return "stage " + std::to_string(*r.stage) + " of the pack " + r.pack->name + " (" +
+           r.pack->stages.at(static_cast<size_t>(*r.stage - 1)).fields.map + ")";
+  }
   const std::string diff = kDifficultyWords[r.difficulty];
   if (!r.stage) return "the whole game on " + diff;
   if (*r.stage == 0) return "the test stage (map000)";
@@ -107,6 +116,10 @@ std::string title_of(const RunRequest& r) {
 
 std::vector<petrica::autoplay::MapStamp> stamps_for(const RunRequest& r) {
   std::vector<petrica::autoplay::MapStamp> out;
+  if (r.pack && r.stage) {
+    const petrica::PackStage& s = r.pack->stages.at(static_cast<size_t>(*r.stage - 1));
+    return {{s.fields.map, s.hash}};
+  }
   const int first = r.stage ? *r.stage : 1;
   const int last = r.stage ? *r.stage : kLastStage;
   for (int s = first; s <= last; ++s) {
@@ -259,6 +272,37 @@ int refresh(const Options& o) {
   return failures == 0 ? kFound : kNotFound;
 }
 
+// The proofs of a pack: for each stage whose proof is missing or was made
+// for another map, a search, its check, and proofs/N.txt.
+int prove_pack(const Options& o) {
+  std::string error;
+  const std::optional<petrica::Pack> pack = petrica::read_pack_folder(o.pack_dir, &error);
+  if (!pack) {
+    std::fprintf(stderr, "petrica-autoplay: %s\n", error.c_str());
+    return kUsage;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(o.pack_dir) / "proofs", ec);
+  std::vector<Job> jobs;
+  for (size_t i = 0; i < pack->stages.size(); ++i) {
+    RunRequest r = o.request;
+    r.pack = &*pack;
+    r.difficulty = 0;
+    r.stage = static_cast<int>(i) + 1;
+    const std::string file = petrica::proof_file(*pack, *r.stage).string();
+    const std::optional<std::string> old = read_text(file);
+    if (old && !o.force && petrica::proof_is_current(*old, pack->stages[i])) {
+      std::fprintf(stderr, "petrica-autoplay: %s: its proof %s is of this map\n", title_of(r).c_str(), file.c_str());
+      continue;
+    }
+    jobs.push_back({r, file});
+  }
+  const int failures =
+      run_jobs(jobs, o.jobs, [&](const Job& job) { return make_replay(job.request, job.file) == kFound; });
+  if (failures > 0) std::fprintf(stderr, "petrica-autoplay: %d stages could not be proven\n", failures);
+  return failures == 0 ? kFound : kNotFound;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -294,6 +338,8 @@ int main(int argc, char** argv) {
       o.check_file = v;
     } else if (a == "--refresh") {
       o.refresh_dir = v;
+    } else if (a == "--pack") {
+      o.pack_dir = v;
     } else if (a == "--difficulty" || a == "--whole-game") {
       difficulty = static_cast<int>(*n);
       o.whole_game = o.whole_game || a == "--whole-game";
@@ -318,6 +364,12 @@ int main(int argc, char** argv) {
   }
   if (!std::filesystem::is_directory(o.request.data_root / "Data")) {
     return usage("no Data folder in " + o.request.data_root.string());
+  }
+  if (!o.pack_dir.empty()) {
+    if (difficulty || o.request.stage || !o.check_file.empty() || !o.refresh_dir.empty()) {
+      return usage("--pack takes no stage: it proves every stage that needs it");
+    }
+    return prove_pack(o);
   }
   if (!o.refresh_dir.empty()) {
     if (difficulty || o.request.stage || !o.check_file.empty()) return usage("--refresh takes no stage");

@@ -9,6 +9,7 @@
 #include "platform/game_exit.h"
 #include "app/app_records.h"
 #include "app/game_flow.h"
+#include "app/pack_play.h"
 #include "play_moments.h"
 #include "replay_file.h"
 #include "sim_platform.h"
@@ -38,6 +39,7 @@ class FreshSave {
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
   }
   std::string file() const { return (dir_ / "save.dat").string(); }
+  const std::filesystem::path& folder() const { return dir_; }
 
  private:
   std::filesystem::path dir_;
@@ -52,7 +54,22 @@ CommandLine command_line_of(const RunRequest& r) {
     cl.difficulty = r.difficulty;
     cl.stage = *r.stage;
   }
+  if (r.pack) cl.pack_dir = r.pack->folder.string();
   return cl;
+}
+
+// A game as the request's command line makes it, saving in `save`.
+std::unique_ptr<Game> game_of(Platform& platform, const RunRequest& r, const FreshSave& save) {
+  auto game = std::make_unique<Game>(platform, command_line_of(r));
+  game->save_path = save.file();
+  if (r.pack && r.stage) enter_pack_stage(*game, *r.pack, *r.stage, save.folder());
+  return game;
+}
+
+// The name a stage's known inputs and figures go by: "map223", "pack harappa 2".
+std::string stage_name_of(const RunRequest& r, const Game& g) {
+  if (r.pack && r.stage) return "pack " + r.pack->name + " " + std::to_string(*r.stage);
+  return map_name_of(g.difficulty, g.progress.play_stage[g.difficulty]);
 }
 
 bool at_title(const Game& g) { return std::strcmp(g.harness.loop, "title") == 0; }
@@ -88,6 +105,7 @@ double seconds_since(std::chrono::steady_clock::time_point t) {
 
 std::vector<std::string> replay_options(const RunRequest& r) {
   std::vector<std::string> out = {"--headless", "--keyboard", "--windowed"};
+  if (r.pack) out.insert(out.end(), {"--pack", r.pack->folder.string()});
   if (r.stage) {
     out.insert(out.end(), {"--difficulty", std::to_string(r.difficulty), "--stage", std::to_string(*r.stage)});
   }
@@ -98,9 +116,8 @@ RunOutcome search_run(const RunRequest& request) {
   RunOutcome out;
   FreshSave save;
   SimPlatform platform(request.data_root);
-  auto game = std::make_unique<Game>(platform, command_line_of(request));
+  auto game = game_of(platform, request, save);
   Game& g = *game;
-  g.save_path = save.file();
   std::vector<uint16_t>& frames = out.frames;
   platform.frames = &frames;
   bool menus_given = false;
@@ -117,7 +134,7 @@ RunOutcome search_run(const RunRequest& request) {
     if (static_cast<long>(next) > frame_cap) throw StopRun{"the run went on too long"};
     if (live_play(g)) {
       SearchConfig config = request.search;
-      config.name = map_name_of(g.difficulty, g.progress.play_stage[g.difficulty]);
+      config.name = stage_name_of(request, g);
       const auto started = std::chrono::steady_clock::now();
       SearchResult found;
       bool known = false;
@@ -213,9 +230,8 @@ ReplayCheck check_script(const std::string& text, const RunRequest& request, con
   FreshSave save;
   SimPlatform platform(request.data_root);
   platform.set_input_script(&*script);
-  auto game = std::make_unique<Game>(platform, command_line_of(request));
+  auto game = game_of(platform, request, save);
   Game& g = *game;
-  g.save_path = save.file();
   std::set<int> cleared;
   bool game_over = false;
   bool credits = false;

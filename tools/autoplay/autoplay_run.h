@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "stage/pack_folder.h"
 #include "stage_search.h"
 
 namespace petrica::autoplay {
@@ -22,6 +23,8 @@ struct RunRequest {
   // Inputs known to clear stages from their live start ("map223" -> one per
   // counted frame), tried before a search.
   const std::map<std::string, std::vector<uint16_t>>* known = nullptr;
+  // A pack whose stage `stage` is played (as with petrica --pack DIR --stage N).
+  const Pack* pack = nullptr;
 };
 
 struct StageFigure {
