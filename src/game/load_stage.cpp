@@ -25,7 +25,9 @@ void load_pack_stage(Game& game) {
   s.stage_world = pack.world;
   std::string why;
   if (!read_map(game.map, pack.map, &why)) {
-    fatal_error(std::string(kStageLoadFailed) + "\n" + pack.label + ": " + why);
+    std::string message = kStageLoadFailed;  // built by appending: GCC 12 warns falsely on a chain of +
+    message.append("\n").append(pack.label).append(": ").append(why);
+    fatal_error(message);
   }
   place_objects(game);
 }

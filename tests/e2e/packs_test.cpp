@@ -51,7 +51,9 @@ TEST(Packs, ShippedStagesAreClearedByTheirProofsAndKeepTheirOwnRecords) {
                                      dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(text_of(trace).find("\"stage_cleared\":2"), std::string::npos) << "the proof does not clear it";
-    if (!save_before.empty()) EXPECT_EQ(test::read_bytes(dir.path() / "save.dat"), save_before);
+    if (!save_before.empty()) {
+      EXPECT_EQ(test::read_bytes(dir.path() / "save.dat"), save_before);
+    }
     const fs::path records = pack_stage_records_folder(dir.path(), *pack, pack->stages[i]) / "records.txt";
     EXPECT_NE(text_of(records).find("number=" + std::to_string(number) + " clears=1 "), std::string::npos)
         << records;
