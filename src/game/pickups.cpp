@@ -105,18 +105,22 @@ void update_star_blocks(Game& game) {
     if (b.kind < 1 || b.kind > 3) continue;
     const float X = static_cast<float>(b.x);
     const float Y = static_cast<float>(b.y);
-    const boxes::Body body{p.x, p.y, p.speed_x, p.speed_y, p.airborne, p.drift_x};
-    boxes::land_on(body, X, Y, boxes::kStarBlockHalfWidth);
-    if (boxes::star_block_bump(X, Y, p.x, p.y, p.speed_y)) {
-      bumped = true;
-      if (b.kind == 1 || b.kind == 3) {
-        release_stars(game, b);
-        b.kind = 2;
+    // The flight back to safety passes through blocks as it passes through
+    // walls: one in its way would stop it short of the safe spot for good.
+    if (p.returning == 0) {
+      const boxes::Body body{p.x, p.y, p.speed_x, p.speed_y, p.airborne, p.drift_x};
+      boxes::land_on(body, X, Y, boxes::kStarBlockHalfWidth);
+      if (boxes::star_block_bump(X, Y, p.x, p.y, p.speed_y)) {
+        bumped = true;
+        if (b.kind == 1 || b.kind == 3) {
+          release_stars(game, b);
+          b.kind = 2;
+        }
       }
-    }
-    if (b.kind == 1 || b.kind == 2) {
-      boxes::stop_at_left_side(body, X, Y, false);
-      boxes::stop_at_right_side(body, X, Y, false);
+      if (b.kind == 1 || b.kind == 2) {
+        boxes::stop_at_left_side(body, X, Y, false);
+        boxes::stop_at_right_side(body, X, Y, false);
+      }
     }
     if (b.kind != 3) {
       const ScreenPoint s = screen_position(game, X, Y);
