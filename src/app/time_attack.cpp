@@ -69,8 +69,7 @@ void finish_attack_run(Game& game) {
       kept = true;
     }
   }
-  add_attack_clear(game.records, d, a.stage, frames, kept);
-  keep_records(game);
+  change_records(game, [&](Records& records) { add_attack_clear(records, d, a.stage, frames, kept); });
   a.new_best = kept ? 1 : 0;
   a.inputs.clear();
   a.inputs.shrink_to_fit();
