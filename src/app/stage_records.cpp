@@ -82,6 +82,9 @@ void start_stage_run(Game& game) {
 void count_stage_run(Game& game) {
   StageRun& r = game.run;
   const int d = game.difficulty;
+  // From the clear on, the numbers are the ones recorded: the result
+  // picture says what the records keep.
+  if (r.recorded == 1) return;
   if (world_runs(game) && r.frames < kMostInARecord) r.frames += 1;
   const int hp = game.progress.hp[d];
   const int stars = game.progress.stars[d];

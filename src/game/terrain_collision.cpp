@@ -69,7 +69,7 @@ void damaging_contacts(Cell& k, float top_low, float top_high) {
 void hazard(Cell& k, Sound second_sound) {
   Player& p = k.p;
   auto hit = [&] {
-    if (p.returning == 0) {
+    if (p.returning == 0 && hearts_can_be_lost(k.game)) {
       k.game.progress.hp[k.game.difficulty] -= 1;
       play_se(k.game, Sound::statusdown);
       play_se(k.game, second_sound);

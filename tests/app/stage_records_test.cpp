@@ -95,5 +95,30 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const fs::path& f) { EXPECT_TRUE(fs::is_directory(f)); }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
+// The line under the result picture and the record say the same: the
+// numbers taken at the clear are the ones shown, whatever comes after.
+TEST(StageRecords, TheResultPictureCountsWhatTheRecordKeeps) {
+  test::FakePlatform p;
+  const auto game = std::make_unique<Game>(p, CommandLine{});  // too big for the stack
+  Game& g = *game;
+  g.progress.play_stage[0] = 3;
+  g.flow.play_state = 1;
+  start_stage_run(g);
+  g.progress.hp[0] -= 1;
+  count_stage_run(g);
+  g.flow.stage_cleared = 1;
+  count_stage_run(g);
+  ASSERT_EQ(g.run.recorded, 1);
+  g.progress.hp[0] -= 1;  // whatever could still happen under the picture
+  g.progress.stars[0] += 5;
+  count_stage_run(g);
+  const StageRecord* r = g.records.find(0, 3);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(g.run.hearts_lost, 1);
+  EXPECT_EQ(r->fewest_hearts_lost, g.run.hearts_lost);
+  EXPECT_EQ(r->most_stars, g.run.stars_found);
+  EXPECT_EQ(r->best_frames, g.run.frames);
+}
+
 }  // namespace
 }  // namespace petrica
