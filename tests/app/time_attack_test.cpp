@@ -301,5 +301,50 @@ TEST(TimeAttack, TheTimeAndTheBestReadInBothLanguages) {
   }
 }
 
+// The racer's script with its pause (Tab at 370, again at 375) held
+// `frames` longer.
+std::string longer_pause(const std::string& script, int frames) {
+  constexpr int kPauseEnd = 375;
+  std::istringstream in(script);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] != '#' && std::stoi(line) >= kPauseEnd) {
+      const auto space = line.find(' ');
+      line = std::to_string(std::stoi(line) + frames) + (space == std::string::npos ? "" : line.substr(space));
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+// A time attack paused for more than a minute (the ghost's step once gave
+// up after 3600 paused frames) plays back the same way: it keeps its ghost
+// and its time, the time of the same run paused for five frames.
+TEST(TimeAttack, APauseOfMoreThanAMinuteKeepsTheGhostAndTheTime) {
+  const std::string racer = text_of(kFixtures / "scripts" / "pipe_racer.txt");
+  int times[2] = {0, 0};
+  for (const int extra : {0, 3700}) {
+    test::TempDir dir;
+    Rig rig(longer_pause(racer, extra));
+    Game& g = rig.g;
+    g.ghosts_folder = (dir.path() / "ghosts").string();
+    g.attack.requested = 1;
+    const auto none = begin_time_attack(g);
+    start_stage(g);
+    while (g.flow.stage_cleared == 0 && g.harness.frame < kMostFrames + extra) run_play_frame(g);
+    for (int i = 0; i < 80; ++i) run_play_frame(g);
+    ASSERT_NE(g.flow.stage_cleared, 0) << "paused " << extra << " frames longer";
+    EXPECT_EQ(g.attack.new_best, 1) << "paused " << extra << " frames longer";
+    std::string why;
+    const auto kept = parse_ghost(text_of(dir.path() / "ghosts" / "map111.txt"), 0, 1, &why);
+    ASSERT_TRUE(kept) << why;
+    EXPECT_EQ(kept->facts.frames, g.run.frames);
+    ASSERT_TRUE(g.records.find(0, 1));
+    EXPECT_EQ(g.records.find(0, 1)->best_attack_frames, g.run.frames);
+    times[extra == 0 ? 0 : 1] = g.run.frames;
+  }
+  EXPECT_EQ(times[0], times[1]) << "a pause takes no time";
+}
+
 }  // namespace
 }  // namespace petrica
