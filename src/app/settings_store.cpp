@@ -49,7 +49,8 @@ void load_settings(Game& game, const fs::path& settings_file, const fs::path& ol
     const auto bytes = read_small_file(store.path, kMaxSettingsBytes, &why, &system_error);
     if (bytes) {
       store.text.assign(bytes->begin(), bytes->end());
-      for (const SettingsProblem& p : parse_settings(store.text, game.settings)) {
+      const auto known_key = [&game](const std::string& name) { return game.platform.knows_key_name(name); };
+      for (const SettingsProblem& p : parse_settings(store.text, game.settings, known_key)) {
         std::fprintf(stderr, "petrica: %s:%d: %s\n", store.path.c_str(), p.line, p.what.c_str());
       }
     } else if (system_error == ENOENT) {

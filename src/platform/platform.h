@@ -154,6 +154,10 @@ class Platform {
   bool key_down(int scan_code);
   // The player's keys behind the logical inputs; scripts are never rebound.
   virtual void set_key_bindings(const KeyBindings& /*bindings*/) {}
+  // Whether `name` names one of the keyboard's keys as the platform names
+  // them ("Space", "Left Shift", "Z"), in any case; a platform without a
+  // keyboard takes every name.
+  virtual bool knows_key_name(const std::string& name) { return !name.empty(); }
   // For binding by pressing: the name of the key pressed since the last
   // call (as the player's layout labels it), or "" when none was.
   virtual std::string take_pressed_key() { return {}; }

@@ -145,16 +145,33 @@ std::string binding_value(const Settings& s, Action a) {
   return out;
 }
 
+// The game's own keys of actions the file does not name give way to the
+// keys it gives other actions.
+void settle_bindings(Settings& s, const bool* named) {
+  for (int i = 0; i < kActionCount; ++i) {
+    if (named[i]) continue;
+    for (std::string& k : s.keys.keys[i]) {
+      for (int j = 0; j < kActionCount; ++j) {
+        if (named[j] && (same_key_name(s.keys.keys[j][0], k) || same_key_name(s.keys.keys[j][1], k))) k.clear();
+      }
+    }
+  }
+}
+
 // Read against the bindings the file named before; the game's own keys of
-// actions it has not named yet give way afterwards (settle_bindings).
-std::string read_binding(std::string_view v, Settings& s, Action a, const bool* named) {
+// actions it has not named yet give way afterwards (settle_bindings), so a
+// binding is tried with that already done: one that would leave the
+// keyboard no way through the start-up questions is refused here.
+std::string read_binding(std::string_view v, Settings& s, Action a, const bool* named, const KeyNameCheck& known) {
   std::array<std::string, kKeysPerAction> keys;
   int n = 0;
   while (true) {
     const auto comma = v.find(',');
     const std::string_view name = trim(v.substr(0, comma));
     if (name.empty() || n == kKeysPerAction) return "one or two key names, separated by a comma";
-    keys[n++] = std::string(name);
+    keys[n] = std::string(name);
+    if (known && !known(keys[n])) return keys[n] + " is not the name of a key (such as Space, Left Shift or Z)";
+    n += 1;
     if (comma == std::string_view::npos) break;
     v.remove_prefix(comma + 1);
   }
@@ -167,21 +184,17 @@ std::string read_binding(std::string_view v, Settings& s, Action a, const bool* 
       return keys[i] + " is already the key for " + action_code(*other);
     }
   }
+  Settings after = s;
+  after.keys.keys[static_cast<int>(a)] = tried.keys[static_cast<int>(a)];
+  bool named_after[kActionCount];
+  for (int i = 0; i < kActionCount; ++i) named_after[i] = named[i] || i == static_cast<int>(a);
+  settle_bindings(after, named_after);
+  if (const auto lost = menu_action_without_key(after.keys)) {
+    return std::string("it leaves ") + action_code(*lost) +
+           " without a key, and the keyboard could not answer the start-up questions or work the settings";
+  }
   s.keys.keys[static_cast<int>(a)] = tried.keys[static_cast<int>(a)];
   return {};
-}
-
-// The game's own keys of actions the file does not name give way to the
-// keys it gives other actions.
-void settle_bindings(Settings& s, const bool* named) {
-  for (int i = 0; i < kActionCount; ++i) {
-    if (named[i]) continue;
-    for (std::string& k : s.keys.keys[i]) {
-      for (int j = 0; j < kActionCount; ++j) {
-        if (named[j] && (s.keys.keys[j][0] == k || s.keys.keys[j][1] == k)) k.clear();
-      }
-    }
-  }
 }
 
 // The controller's buttons: `pad_jump = 1`, a number 1..12 as the game
@@ -275,7 +288,8 @@ const char* scaling_code(Scaling scaling) {
   return "auto";
 }
 
-std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& settings) {
+std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& settings,
+                                            const KeyNameCheck& known_key) {
   std::vector<SettingsProblem> problems;
   bool named[kActionCount] = {};
   bool pad_named[kPadActionCount] = {};
@@ -295,7 +309,7 @@ std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& set
     if (!k && !action && !pad_action) continue;  // kept for whoever wrote it
     Settings tried = settings;
     const std::string why = k        ? k->read(l.value, tried)
-                            : action ? read_binding(l.value, tried, *action, named)
+                            : action ? read_binding(l.value, tried, *action, named, known_key)
                                      : read_pad_binding(l.value, tried, *pad_action, pad_named);
     if (why.empty()) {
       settings = tried;

@@ -6,6 +6,7 @@
 // still missing at the end.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,15 @@ struct SettingsProblem {
   bool operator==(const SettingsProblem&) const = default;
 };
 
-// Reads `text` over `settings`; what could not be used is returned.
-std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& settings);
+// Whether a key name is one the keyboard has ("Space", "Left Shift", "Z").
+using KeyNameCheck = std::function<bool(const std::string& name)>;
+
+// Reads `text` over `settings`; what could not be used is returned. A key
+// name `known_key` does not take is refused with its line (without one,
+// every name is taken), and so is a binding that would leave the start-up
+// questions or the settings screen out of the keyboard's reach.
+std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& settings,
+                                            const KeyNameCheck& known_key = {});
 
 // The file's new text: `previous` (the text read, or empty) with the values
 // of `settings` in it.

@@ -110,6 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ControllerDatabaseIsANamedPipe", true, {},
                     [](const fs::path& d) { ::mkfifo((d / "gamecontrollerdb.txt").c_str(), 0600); }, false, 0,
                     {"ignoring gamecontrollerdb.txt: is a named pipe, not a file"}, nullptr},
+        HostileCase{"AKeyNameSdlDoesNotKnowIsNamedByLine", false, {},
+                    [](const fs::path& d) {
+                      std::ofstream(d / "settings.ini") << "key_jump = Spcae\nkey_fire = z\nkey_pause = Left Shift\n";
+                    },
+                    false, 0,
+                    {"{dir}/settings.ini:1: key_jump = Spcae: Spcae is not the name of a key (such as Space, Left "
+                     "Shift or Z); the default is used\n"},
+                    [](const fs::path& d) {
+                      EXPECT_EQ(text_of(d / "settings.ini"),
+                                "key_jump = Spcae\nkey_fire = z\nkey_pause = Left Shift\n");
+                    }},
         HostileCase{"AHugeWindowInTheSettingsIsRefused", true, {},
                     [](const fs::path& d) { std::ofstream(d / "settings.ini") << "window_size = 16384x16384\n"; },
                     false, 0, {"{dir}/settings.ini:1: window_size = 16384x16384: the window size is"},
