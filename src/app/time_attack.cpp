@@ -29,12 +29,15 @@ void show_ghost(TimeAttack& a, const Game& ghost) {
 constexpr size_t kKeptFrames = 60 * 60 * 10;  // room kept at the start: ten minutes of frames
 
 // The inputs that played this frame, as a script must hold them to play it
-// again, and never Esc: the ghost ends where its script does.
+// again, and never Esc: the ghost ends where its script does. Nor F2, which
+// only starts a time attack on the stage select: a ghost reads as it always did.
 KeptInputs attack_inputs(Game& game) {
   KeptInputs kept = replayable_inputs(game, game.attack.focus_paused_seen);
   const std::vector<int>& codes = scripted_scan_codes();
-  const auto esc = std::find(codes.begin(), codes.end(), key::kEscape) - codes.begin();
-  kept.keys &= static_cast<uint16_t>(~(1u << esc));
+  for (const int left_out : {key::kEscape, key::kF2}) {
+    const auto bit = std::find(codes.begin(), codes.end(), left_out) - codes.begin();
+    kept.keys &= static_cast<uint16_t>(~(1u << bit));
+  }
   return kept;
 }
 

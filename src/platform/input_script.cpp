@@ -17,7 +17,7 @@ struct KeyName {
 constexpr KeyName kKeyNames[] = {
     {"ESC", key::kEscape}, {"TAB", key::kTab},   {"T", key::kT},       {"ENTER", key::kEnter},
     {"Z", key::kZ},        {"X", key::kX},       {"UP", key::kUp},     {"DOWN", key::kDown},
-    {"LEFT", key::kLeft},  {"RIGHT", key::kRight},
+    {"LEFT", key::kLeft},  {"RIGHT", key::kRight}, {"F2", key::kF2},
 };
 
 struct PadName {
