@@ -103,6 +103,10 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
   return script;
 }
 
+bool InputScript::uses_keys() const {
+  return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.held.keys.empty(); });
+}
+
 const InputScript::Entry* InputScript::entry_at(int frame) const {
   auto it = std::upper_bound(entries_.begin(), entries_.end(), frame,
                              [](int f, const Entry& e) { return f < e.frame; });
