@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/input_script.h"
+#include "save/settings.h"
 
 namespace petrica {
 
@@ -19,6 +20,8 @@ namespace petrica {
 struct ScreenshotRequest {
   int frame = 0;
   std::string file;
+  bool written = false;
+  std::string failure;  // why it could not be written, once that was said
 };
 
 struct CommandLine {
@@ -56,6 +59,10 @@ struct RunHarness {
   bool recorded_any = false;
   int focus_paused_seen = 0;  // the focus pause of the last frame recorded
   const char* loop = "startup";  // the loop now running, for the trace
+  // A run without a window played by a script ends with a fault when it has
+  // not ended by itself at this frame, long after the script's last line; -1 never.
+  long spent_script_limit = -1;
+  int script_last_frame = 0;
 };
 
 // --- where the player's settings are kept (app/settings_store.h) ---
@@ -63,6 +70,8 @@ struct RunHarness {
 struct SettingsStore {
   std::string path;          // settings.ini; empty when no folder could be found for it
   std::string text;          // the file's text as last read or written
+  Settings kept;             // the settings as last read or written: what the game changed since is its own
+  bool unreadable = false;   // the file is there but could not be read: it is never written over
   bool keep_window = false;  // a run with a window keeps the window's size when it ends
 };
 

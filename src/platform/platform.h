@@ -144,6 +144,8 @@ class Platform {
 
   // --- System.
   virtual int message_box(std::string_view text, int style) = 0;
+  // Opens a document (the manual) with the desktop's program for it; a run
+  // without a window opens nothing.
   virtual bool open_document(std::string_view path) = 0;
   virtual bool save_screenshot(std::string_view png_path, std::string* error = nullptr) = 0;
 

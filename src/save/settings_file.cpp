@@ -8,13 +8,6 @@
 namespace petrica {
 namespace {
 
-// The largest window the file may ask for, an 8K screen: beyond it every
-// frame would take seconds to draw. The smallest is a quarter of the picture.
-constexpr int kMinWindowW = 160;
-constexpr int kMinWindowH = 120;
-constexpr int kMaxWindowW = 7680;
-constexpr int kMaxWindowH = 4320;
-
 constexpr const char* kHeader =
     "# ペトリカ settings: one `key = value` a line; lines starting with # are comments.\n";
 
@@ -385,6 +378,49 @@ std::string format_settings(std::string_view previous, const Settings& settings)
     out.append(pad_value(settings.pad.buttons[i])).append("\n");
   }
   return out;
+}
+
+namespace {
+
+// Whether every key is bound once at most and the menus can be worked.
+bool keys_usable(const KeyBindings& keys) {
+  for (int a = 0; a < kActionCount; ++a) {
+    for (const std::string& k : keys.keys[a]) {
+      if (k.empty()) continue;
+      for (int b = a + 1; b < kActionCount; ++b) {
+        if (same_key_name(keys.keys[b][0], k) || same_key_name(keys.keys[b][1], k)) return false;
+      }
+    }
+  }
+  return !menu_action_without_key(keys);
+}
+
+bool buttons_usable(const PadBindings& pad) {
+  for (int a = 0; a < kPadActionCount; ++a) {
+    for (int b = a + 1; b < kPadActionCount; ++b) {
+      if (pad.buttons[a] != 0 && pad.buttons[a] == pad.buttons[b]) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Settings merge_settings(const Settings& kept, const Settings& ours, const Settings& theirs) {
+  Settings merged = theirs;
+  for (const Key& k : kKeys) {
+    const std::string mine = k.write(ours);
+    if (mine != k.write(kept) && !mine.empty()) k.read(mine, merged);
+  }
+  for (int a = 0; a < kActionCount; ++a) {
+    if (ours.keys.keys[a] != kept.keys.keys[a]) merged.keys.keys[a] = ours.keys.keys[a];
+  }
+  if (!keys_usable(merged.keys)) merged.keys = ours.keys;
+  for (int a = 0; a < kPadActionCount; ++a) {
+    if (ours.pad.buttons[a] != kept.pad.buttons[a]) merged.pad.buttons[a] = ours.pad.buttons[a];
+  }
+  if (!buttons_usable(merged.pad)) merged.pad = ours.pad;
+  return merged;
 }
 
 void read_old_display_file(std::string_view text, Settings& settings) {

@@ -37,6 +37,13 @@ std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& set
 // of `settings` in it.
 std::string format_settings(std::string_view previous, const Settings& settings);
 
+// What to write when another game on the same folder may have written the
+// file since this one read it: `theirs` (the file as it is now) with each
+// setting `ours` changed from `kept` (as last read or written) taken from
+// `ours`. The keyboard's keys and the controller's buttons each go whole
+// when the mix would bind a key twice or leave the menus without a key.
+Settings merge_settings(const Settings& kept, const Settings& ours, const Settings& theirs);
+
 // The display file of earlier versions ("window W H", "scaling NAME"), read
 // once into the settings when there is no settings file yet.
 void read_old_display_file(std::string_view text, Settings& settings);
