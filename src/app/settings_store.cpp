@@ -56,9 +56,14 @@ void load_settings(Game& game, const fs::path& settings_file, const fs::path& ol
     } else if (system_error == ENOENT) {
       take_over_old_file = !old_display_file.empty();
     } else {
-      std::fprintf(stderr, "petrica: ignoring the settings %s: %s\n", store.path.c_str(), why.c_str());
+      // The player's keys and comments may be in it: it is never written over.
+      store.unreadable = true;
+      std::fprintf(stderr, "petrica: ignoring the settings %s: %s; it is kept as it is\n", store.path.c_str(),
+                   why.c_str());
     }
+    remove_stale_temp_files(store.path);
   }
+  store.kept = game.settings;
   if (take_over_old_file) {
     if (const auto old = read_text(old_display_file, kMaxOldDisplayBytes, "the old display settings")) {
       read_old_display_file(*old, game.settings);

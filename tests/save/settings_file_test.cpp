@@ -173,6 +173,34 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+// The merge of two games' settings: each setting this game changed is its
+// own, every other is the file's as it is now; keys go whole when mixing
+// them would bind one key twice.
+TEST(SettingsMerge, TakesWhatThisGameChangedAndTheRestFromTheFile) {
+  Settings kept;
+  Settings ours = kept;
+  ours.music_volume = 2;
+  ours.window_w = 1024;
+  ours.window_h = 768;
+  ours.keys.keys[static_cast<int>(Action::jump)] = {"Space", ""};
+  Settings theirs = kept;
+  theirs.language = Language::en;
+  theirs.effects_volume = 7;
+  theirs.pad.buttons = {3, 2, 8, 5};
+  const Settings merged = merge_settings(kept, ours, theirs);
+  EXPECT_EQ(merged.music_volume, 2);
+  EXPECT_EQ(merged.window_w, 1024);
+  EXPECT_EQ(merged.window_h, 768);
+  EXPECT_EQ(merged.language, Language::en);
+  EXPECT_EQ(merged.effects_volume, 7);
+  EXPECT_EQ(merged.pad.buttons, (std::array<int, kPadActionCount>{3, 2, 8, 5}));
+  EXPECT_EQ(merged.keys.of(Action::jump)[0], "Space");
+
+  // The other game gave Space to fire meanwhile: this game's keys go whole.
+  theirs.keys.keys[static_cast<int>(Action::fire)] = {"Space", ""};
+  EXPECT_EQ(merge_settings(kept, ours, theirs).keys, ours.keys);
+}
+
 TEST(SettingsWrite, ANewFileHoldsEverySettingAndReadsBackTheSame) {
   Settings s;
   s.language = Language::en;
