@@ -112,6 +112,17 @@ std::unique_ptr<GhostRun> begin_time_attack(Game& game) {
   }
   if (shelf.state != GhostState::ready) return nullptr;
   const int ghost_frames = shelf.ghost->facts.frames;
+  // The time its header gives must be the time its inputs make: a header
+  // saying less would be a best no run could ever beat.
+  const int played = frames_to_clear(game, *shelf.ghost);
+  if (played != ghost_frames) {
+    const std::string made = played < 0 ? "its inputs do not clear the stage"
+                                        : "its inputs clear the stage in " + std::to_string(played);
+    std::fprintf(stderr, "petrica: ignoring the ghost %s: its header says %d frames of play, but %s\n",
+                 shelf.path.c_str(), ghost_frames, made.c_str());
+    a.ghost_state = GhostState::damaged;
+    return nullptr;
+  }
   std::unique_ptr<GhostRun> run;
   try {
     run = start_ghost_run(game, std::move(*shelf.ghost));

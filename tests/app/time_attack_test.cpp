@@ -346,5 +346,35 @@ TEST(TimeAttack, APauseOfMoreThanAMinuteKeepsTheGhostAndTheTime) {
   EXPECT_EQ(times[0], times[1]) << "a pause takes no time";
 }
 
+// A ghost whose header gives a time its inputs do not make (10 frames, a
+// best no run could beat) is said when the attack starts, races no one, and
+// is replaced by the clear.
+TEST(TimeAttack, AGhostWhoseHeaderTimeItsInputsDoNotMakeIsSaidAndReplaced) {
+  const std::string ghost_script = text_of(kFixtures / "scripts" / "pipe_ghost.txt");
+  int ghost_frames = 0;
+  run_alone(ghost_script, &ghost_frames);
+  test::TempDir dir;
+  Rig rig(text_of(kFixtures / "scripts" / "pipe_racer.txt"));
+  Game& g = rig.g;
+  g.ghosts_folder = (dir.path() / "ghosts").string();
+  ASSERT_TRUE(shelve_ghost(g, 0, 1, ghost_text(rig, ghost_script, 10), nullptr));
+  g.attack.requested = 1;
+  testing::internal::CaptureStderr();
+  const auto ghost = begin_time_attack(g);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "petrica: ignoring the ghost " + (dir.path() / "ghosts" / "map111.txt").string() +
+                ": its header says 10 frames of play, but its inputs clear the stage in " +
+                std::to_string(ghost_frames) + "\n");
+  EXPECT_FALSE(ghost);
+  EXPECT_EQ(g.attack.ghost_state, GhostState::damaged);
+  start_stage(g);
+  race_to_the_clear(rig);
+  EXPECT_EQ(g.attack.new_best, 1);
+  std::string why;
+  const auto kept = parse_ghost(text_of(dir.path() / "ghosts" / "map111.txt"), 0, 1, &why);
+  ASSERT_TRUE(kept) << why;
+  EXPECT_EQ(kept->facts.frames, g.run.frames);
+}
+
 }  // namespace
 }  // namespace petrica
