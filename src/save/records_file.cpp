@@ -110,9 +110,7 @@ Records parse_records(std::string_view text, std::vector<std::string>* problems)
     }
     if (!reason.empty()) {
       if (problems) problems->push_back("line " + std::to_string(line_number) + ": " + reason);
-      std::string_view kept = line;
-      if (kept.ends_with('\r')) kept.remove_suffix(1);
-      records.kept_lines.emplace_back(kept);
+      records.kept_lines.emplace_back(line);  // byte for byte, a Windows line end too
       continue;
     }
     records.stages.push_back(std::move(r));

@@ -342,6 +342,9 @@ std::string format_settings(std::string_view previous, const Settings& settings)
     if (action) {
       const std::string value = binding_value(settings, *action);
       bindings_written[static_cast<int>(*action)] = true;
+      // An action whose keys all went to others has no line: reading it
+      // back, its own key gives way to theirs again.
+      if (value.empty()) continue;
       if (l.value == value) {
         out.append(raw).append("\n");
       } else {
@@ -368,7 +371,7 @@ std::string format_settings(std::string_view previous, const Settings& settings)
     if (!value.empty()) out.append(kKeys[i].name).append(" = ").append(value).append("\n");
   }
   for (int i = 0; i < kActionCount; ++i) {
-    if (bindings_written[i]) continue;
+    if (bindings_written[i] || binding_value(settings, static_cast<Action>(i)).empty()) continue;
     out.append(kBindingPrefix).append(action_code(static_cast<Action>(i))).append(" = ");
     out.append(binding_value(settings, static_cast<Action>(i))).append("\n");
   }

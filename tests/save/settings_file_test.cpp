@@ -218,6 +218,22 @@ TEST(SettingsWrite, ANewFileHoldsEverySettingAndReadsBackTheSame) {
   EXPECT_EQ(text.find("fullscreen"), std::string::npos) << "an unanswered question is left out";
 }
 
+// An action whose only key the file gave another action has no keys: it is
+// written without a line (an empty one would be refused when read), and the
+// file reads back the same, without a word.
+TEST(SettingsWrite, AnActionLeftWithoutKeysHasNoLineAndReadsBackTheSame) {
+  Settings s;
+  ASSERT_TRUE(parse_settings("key_fire = Left\n", s).empty());
+  ASSERT_EQ(s.keys.of(Action::left), (std::array<std::string, kKeysPerAction>{"", ""}));
+  for (const std::string previous : {"", "key_left = Left\nkey_fire = Left\n"}) {
+    const std::string text = format_settings(previous, s);
+    EXPECT_EQ(text.find("key_left"), std::string::npos) << text;
+    Settings back;
+    EXPECT_TRUE(parse_settings(text, back).empty()) << text;
+    EXPECT_EQ(back, s) << text;
+  }
+}
+
 TEST(SettingsWrite, ThePlayersLinesStayWhereTheyWere) {
   const std::string before =
       "# my settings\n"
