@@ -77,7 +77,7 @@ void play_frames(benchmark::State& state, const FmfMap& map) {
   for (auto _ : state) {
     run_play_frame(s.g);
     s.g.progress.hp = {6, 6, 6};
-    s.g.flow.game_over_state = 0;
+    s.g.flow.game_over_state = GameOverState::none;
     if (s.g.player.x > 30 * 32 * 8) s.g.player.x = 200;
   }
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/app_records.h"
 #include "app/ghost_run.h"
 #include "game/game.h"
 #include "platform/silent_platform.h"

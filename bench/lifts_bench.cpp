@@ -26,7 +26,7 @@ void BM_UpdateLifts(benchmark::State& state) {
   if (state.range(0) == 1) {
     for (int i = 0; i < s.g.lifts.count; ++i) {
       s.g.lifts.lifts[i].started = 1;
-      s.g.lifts.lifts[i].state = static_cast<int>(LiftState::moving);
+      s.g.lifts.lifts[i].state = LiftState::moving;
     }
   }
   for (auto _ : state) {

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool openbox
   desktop-file-utils appstream appstream-util lintian file devscripts
   chromium
+  ffmpeg            # the sound test measures loudness and true peak with its ebur128 filter
   clang libclang-rt-14-dev llvm
 )
 

@@ -2,7 +2,7 @@
 // the headless mode and the tools for scripted and recorded runs.
 #pragma once
 
-#include "game/app_records.h"
+#include "app/app_records.h"
 
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/frame_clock.h"
+#include "app/app_records.h"
 #include "game/game.h"
 #include "game/sounds.h"
 #include "game/player_input.h"
@@ -37,7 +38,6 @@ constexpr int kLineSpacing = 80;    // px
 constexpr float kScroll = 0.5f;     // px per frame
 constexpr float kFastScroll = 1.5f; // extra px per frame while held
 constexpr float kFadeStart = -1280; // the last line has left the screen
-constexpr int kCreditsVolume = 160;
 constexpr int kLastSleep = 16;      // ms
 
 void draw_credits_frame(Game& game) {
@@ -67,7 +67,7 @@ void run_credits(Game& game) {
   c.credits_done = 0;
   c.credits_y = 480;
   if (game.options.music_on == 1) {
-    game.platform.set_sound_volume(music, kCreditsVolume);
+    game.platform.set_sound_volume(music, kMusicVolume);
     game.platform.play_sound(music, PlayType::background);
   }
   while (!window_closing(game)) {

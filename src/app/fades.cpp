@@ -1,6 +1,7 @@
 #include "app/fades.h"
 
 #include "app/frame_clock.h"
+#include "app/app_records.h"
 #include "game/game.h"
 #include "app/frame_orders.h"
 #include "platform/game_exit.h"
@@ -11,7 +12,8 @@
 #include "game/pickups.h"
 #include "game/switch_blocks.h"
 #include "game/terrain_collision.h"
-#include "render/attack_view.h"
+#include "game/wind.h"
+#include "frontend/attack_view.h"
 #include "render/background.h"
 #include "render/hud.h"
 #include "render/terrain.h"
@@ -57,7 +59,8 @@ void run_fade(Game& game, bool fading_out, int start, int step, const char* name
 void draw_scene_frame(Game& game, bool fading_out) {
   const bool boss_stage = game.bosses.boss_stage == 1;
   begin_frame(game);
-  draw_background_and_blow_wind(game);
+  blow_wind(game);
+  draw_background(game);
   update_camera(game);
   if (fading_out && boss_stage) update_bosses(game);
   draw_goal_flag(game, true);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "game/save_game.h"
 #include "platform/game_exit.h"

@@ -6,10 +6,12 @@
 #include "app/fades.h"
 #include "frontend/menu.h"
 #include "game/game.h"
+#include "game/hud_gauges.h"
 #include "game/sounds.h"
 #include "game/bosses/bosses.h"
 #include "game/camera.h"
 #include "game/enemies/enemies.h"
+#include "game/gates.h"
 #include "game/lifts.h"
 #include "game/pickups.h"
 #include "game/switch_blocks.h"
@@ -17,8 +19,9 @@
 #include "game/player_status.h"
 #include "rules/contact_boxes.h"
 #include "game/terrain_collision.h"
+#include "game/wind.h"
 #include "app/time_attack.h"
-#include "render/attack_view.h"
+#include "frontend/attack_view.h"
 #include "render/background.h"
 #include "render/hud.h"
 #include "render/terrain.h"
@@ -28,12 +31,8 @@ namespace {
 
 constexpr int kResultStart = -480;
 
-bool player_meets_terrain(const Game& game) {
-  return game.player.pipe_state == 0 && game.player.returning == 0;
-}
-
 void clear_stage(Game& game) {
-  game.flow.stage_cleared = 1;
+  game.flow.stage_cleared = StageClear::result_sliding;
   game.overlays.result_y = kResultStart;
   if (game.flow.title_demo == 1) return;
   play_se(game, Sound::stageclear);
@@ -44,7 +43,7 @@ void clear_stage(Game& game) {
 
 }  // namespace
 
-void draw_goal_flag(Game& game, bool whole_pixels) {
+void draw_goal_flag(const Game& game, bool whole_pixels) {
   if (game.stage.goal_present != 1) return;
   float x = game.stage.goal_x + game.camera.offset_x;
   float y = game.stage.goal_y + game.camera.offset_y;
@@ -55,7 +54,7 @@ void draw_goal_flag(Game& game, bool whole_pixels) {
   game.platform.draw_image(x, y, game.assets.tex(Texture::goalflag), true);
 }
 
-void draw_player_figure(Game& game) {
+void draw_player_figure(const Game& game) {
   const Player& p = game.player;
   game.platform.draw_image_part(std::trunc(p.x + game.camera.offset_x), std::trunc(p.y + game.camera.offset_y),
                                 32 * p.anim_frame, p.fire_power == 1 ? 64 : 0, kPlayerWidth, kPlayerHeight,
@@ -65,7 +64,7 @@ void draw_player_figure(Game& game) {
 void check_goal(Game& game) {
   const Stage& s = game.stage;
   const Player& p = game.player;
-  if (s.goal_present != 1 || game.flow.stage_cleared != 0) return;
+  if (s.goal_present != 1 || is_cleared(game.flow)) return;
   if (boxes::in_goal(static_cast<float>(s.goal_x), static_cast<float>(s.goal_y), p.x, p.y)) {
     clear_stage(game);
   }
@@ -73,7 +72,7 @@ void check_goal(Game& game) {
 
 void check_bosses_beaten(Game& game) {
   for (int b = 0; b < kBossCount; ++b) {
-    if (game.bosses.state(b) == kBossBeaten && game.flow.stage_cleared == 0) clear_stage(game);
+    if (game.bosses.state(b) == kBossBeaten && !is_cleared(game.flow)) clear_stage(game);
   }
 }
 
@@ -81,7 +80,9 @@ void update_and_draw_hud(Game& game) {
   if (game.flow.title_demo == 1) {
     update_and_draw_title_menus(game);
   } else {
-    draw_play_hud_and_step_boss_bars(game);
+    step_hud_gauges(game);
+    draw_play_hud(game);
+    draw_attack_hud(game);
   }
 }
 
@@ -97,7 +98,8 @@ void update_player(Game& game) {
 
 bool run_title_demo_frame(Game& game) {
   begin_frame(game);
-  draw_background_and_blow_wind(game);
+  blow_wind(game);
+  draw_background(game);
   update_camera(game);
   draw_goal_flag(game, game.options.high_quality == 0);
   check_goal(game);
@@ -119,7 +121,8 @@ bool run_title_demo_frame(Game& game) {
 
 StageExit run_play_frame(Game& game) {
   begin_frame(game);
-  draw_background_and_blow_wind(game);
+  blow_wind(game);
+  draw_background(game);
   update_camera(game);
   draw_goal_flag(game, game.options.high_quality == 0);
   check_goal(game);

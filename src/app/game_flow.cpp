@@ -44,14 +44,14 @@ void reset_after_load(Game& game, bool demo) {
   game.pickups.burst_star_count = 0;
   game.pickups.blue_star_count = 0;
   game.air_counter = 0;
-  game.flow.play_state = demo ? 1 : 0;
+  game.flow.play_state = demo ? PlayState::live : PlayState::intro;
   Overlays& o = game.overlays;
   o.intro_phase = 0;
   o.intro_hold = 0;
   o.intro_x = 640;
   reset_player_for_stage(game.player, demo);
-  game.flow.stage_cleared = 0;
-  game.flow.game_over_state = 0;
+  game.flow.stage_cleared = StageClear::not_cleared;
+  game.flow.game_over_state = GameOverState::none;
   o.result_y = 0;
   o.game_over_timer = 0;
   o.continue_choice = 0;
@@ -70,7 +70,7 @@ void stop_all_music(Game& game) {
 void run_title_demo_frames(Game& game) {
   game.harness.loop = "title";
   for (;;) {
-    if (game.menu.menu_page < 0) return;
+    if (game.menu.menu_page == kPageLeave) return;
     if (!run_title_demo_frame(game)) return;
     if (window_closing(game)) return;
   }
@@ -88,7 +88,7 @@ Scene finish_stage(Game& game) {
   if (pr.play_stage[d] >= kLastStage) {
     run_credits(game);
     game.menu.menu_cursor = 0;
-    game.menu.menu_page = 0;
+    game.menu.menu_page = kPageTitle;
     if (pr.play_stage[d] <= kLastStage) {
       pr.reached_stage[d] += 1;
       pr.play_stage[d] = pr.reached_stage[d];
@@ -116,7 +116,7 @@ Scene finish_stage(Game& game) {
 Scene run_title(Game& game) {
   stop_all_music(game);
   game.menu.menu_cursor = 0;
-  game.menu.menu_page = 0;
+  game.menu.menu_page = kPageTitle;
   if (game.attack.back_to_select == 1) {
     // After a time attack, the stage select on its stage, ready to try again.
     game.attack.back_to_select = 0;
@@ -127,7 +127,7 @@ Scene run_title(Game& game) {
   if (game.options.se_on == 1) stop_sound(game, Sound::wind);
   game.flow.title_demo = 1;
   if (window_closing(game)) quit_game();
-  while (game.menu.menu_page >= 0) {
+  while (game.menu.menu_page != kPageLeave) {
     reset_before_load(game);
     load_stage(game, kDemoStage);
     reset_after_load(game, true);
@@ -161,7 +161,7 @@ Scene play_stage(Game& game) {
     if (escape_quits(game) || window_closing(game)) {
       // Exit A: the fade ends the program if Esc is still held.
       fade_out(game);
-      if (game.flow.stage_cleared == 2) return finish_stage(game);
+      if (game.flow.stage_cleared == StageClear::result_shown) return finish_stage(game);
       return Scene::stage;  // the stage start sees the closing window and quits
     }
     switch (run_play_frame(game)) {

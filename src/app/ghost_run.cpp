@@ -4,6 +4,7 @@
 #include "app/game_flow.h"
 #include "app/run_harness.h"
 #include "game/game.h"
+#include "game/gates.h"
 #include "platform/game_exit.h"
 #include "platform/scan_codes.h"
 #include "save/save_file.h"
@@ -47,9 +48,9 @@ GhostStep step_ghost_run(GhostRun& run) {
       if (g.harness.frame > run.last_frame) return GhostStep::stopped;
       // Esc held at the start of a play frame leaves the stage, as in a real run.
       if (g.platform.key_down(key::kEscape)) return GhostStep::stopped;
-      const bool began_paused = g.flow.paused != 0;
+      const bool began_paused = is_paused(g.flow);
       if (run_play_frame(g) != StageExit::none) return GhostStep::stopped;
-      if (g.flow.stage_cleared != 0) return GhostStep::cleared;
+      if (is_cleared(g.flow)) return GhostStep::cleared;
       if (!began_paused) return GhostStep::ran;
     }
   } catch (const GameExit&) {

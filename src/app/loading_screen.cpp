@@ -3,10 +3,12 @@
 #include "app/loading_screen.h"
 
 #include "app/frame_clock.h"
+#include "app/app_records.h"
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "assets/asset_catalogue.h"
 #include "render/text.h"
+#include "rules/sizes.h"
 
 namespace petrica {
 namespace {
@@ -17,7 +19,6 @@ constexpr const char* kSoundFailed = "サウンドの読み込みに失敗しま
 constexpr int kTextY = 400;
 constexpr int kBarTop = 448;
 constexpr int kBarBottom = 480;
-constexpr int kScreenWidth = 640;
 constexpr Color kWhite{255, 255, 255};
 constexpr Color kBarColour{0, 255, 192};
 constexpr int kHammerVoices = 3;
@@ -51,7 +52,7 @@ void count_loads_and_draw_frame(Game& game) {
   draw_centred(game, kLoadingText, kTextY, game.assets.fonts.font_28_aa, kWhite);
   // With nothing to load the bar is simply full.
   ls.load_ratio = ls.loads_total > 0 ? static_cast<float>(ls.loads_done) / ls.loads_total : 1.0f;
-  p.draw_box(0, kBarTop, static_cast<int>(ls.load_ratio * kScreenWidth), kBarBottom, kBarColour, true);
+  p.draw_box(0, kBarTop, static_cast<int>(ls.load_ratio * kScreenW), kBarBottom, kBarColour, true);
   check_load_states(game);
   p.present();
 }

@@ -4,6 +4,7 @@
 #include "app/frame_clock.h"
 #include "app/stage_records.h"
 #include "app/startup_questions.h"
+#include "app/app_records.h"
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "platform/scan_codes.h"

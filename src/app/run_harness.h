@@ -2,7 +2,7 @@
 // loading, ending after N of them, screenshots, the trace and the recording.
 #pragma once
 
-#include "game/app_records.h"
+#include "app/app_records.h"
 
 #include <cstdio>
 #include <memory>

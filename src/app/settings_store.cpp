@@ -42,29 +42,9 @@ void load_settings(Game& game, const fs::path& settings_file, const fs::path& ol
   SettingsStore& store = game.settings_store;
   store.path = settings_file.string();
   game.settings = Settings{};
-  bool take_over_old_file = false;
-  if (!settings_file.empty()) {
-    std::string why;
-    int system_error = 0;
-    const auto bytes = read_small_file(store.path, kMaxSettingsBytes, &why, &system_error);
-    if (bytes) {
-      store.text.assign(bytes->begin(), bytes->end());
-      const auto known_key = [&game](const std::string& name) { return game.platform.knows_key_name(name); };
-      for (const SettingsProblem& p : parse_settings(store.text, game.settings, known_key)) {
-        std::fprintf(stderr, "petrica: %s:%d: %s\n", store.path.c_str(), p.line, p.what.c_str());
-      }
-    } else if (system_error == ENOENT) {
-      take_over_old_file = !old_display_file.empty();
-    } else {
-      // The player's keys and comments may be in it: it is never written over.
-      store.unreadable = true;
-      std::fprintf(stderr, "petrica: ignoring the settings %s: %s; it is kept as it is\n", store.path.c_str(),
-                   why.c_str());
-    }
-    remove_stale_temp_files(store.path);
-  }
-  store.kept = game.settings;
-  if (take_over_old_file) {
+  const auto known_key = [&game](const std::string& name) { return game.platform.knows_key_name(name); };
+  const SettingsFileRead read = read_settings_file(store, game.settings, known_key);
+  if (!store.path.empty() && read == SettingsFileRead::missing && !old_display_file.empty()) {
     if (const auto old = read_text(old_display_file, kMaxOldDisplayBytes, "the old display settings")) {
       read_old_display_file(*old, game.settings);
       keep_settings(game);

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/stage_records.h"
+#include "game/gates.h"
 #include "frontend/settings_screen.h"
+#include "game/clear_coast.h"
 #include "game/game.h"
 #include "game/sounds.h"
 #include "game/player_input.h"
@@ -20,7 +22,6 @@ constexpr int kIntroSlideOut = 16;  // px per frame
 constexpr int kIntroHold = 90;      // frames
 constexpr int kResultDrop = 8;      // px per frame
 constexpr int kResultHold = 90;     // frames
-constexpr float kCoastDamping = 0.975f;
 constexpr int kGameOverFadeStep = 15;
 constexpr int kGameOverHold = 60;
 constexpr int kContinueHp = 6;
@@ -38,12 +39,13 @@ void pause_input(Game& game) {
     game.pad_bits = game.platform.joypad_bits();
     down = (game.pad_bits & pad::button(8)) != 0;
   }
-  const bool can_pause = game.settings_screen.open == 0 && f.play_state == 1 && f.game_over_state == 0 && game.player.pipe_state == 0;
+  const bool can_pause =
+      game.settings_screen.open == 0 && play_live(f) && !game_lost(f) && game.player.pipe_state == 0;
   if (down && o.pause_key_held == 0 && can_pause) {
-    if (f.stage_cleared == 0) {
+    if (!is_cleared(f)) {
       play_se(game, Sound::select2);
       f.paused = f.paused == 0 ? 1 : 0;
-    } else if (f.stage_cleared == 1) {
+    } else if (f.stage_cleared == StageClear::result_sliding) {
       f.paused = 0;
     }
   }
@@ -53,13 +55,13 @@ void pause_input(Game& game) {
   if (game.platform.window_focused()) {
     o.focus_pause_taken = 0;
   } else if (game.settings.pause_on_focus_loss && o.focus_pause_taken == 0 && can_pause &&
-             f.stage_cleared == 0 && f.paused == 0) {
+             !is_cleared(f) && !is_paused(f)) {
     play_se(game, Sound::select2);
     f.paused = 1;
     o.focus_paused = 1;
     o.focus_pause_taken = 1;
   }
-  if (f.paused == 0) o.focus_paused = 0;
+  if (!is_paused(f)) o.focus_paused = 0;
 }
 
 void draw_stage_name(Game& game, int y_label, int dx) {
@@ -70,7 +72,7 @@ void draw_stage_name(Game& game, int y_label, int dx) {
 
 bool pause_screen(Game& game) {
   const GameFlow& f = game.flow;
-  if (f.paused != 1 || f.play_state != 1 || f.game_over_state != 0) return false;
+  if (!is_paused(f) || !play_live(f) || game_lost(f)) return false;
   game.platform.draw_image(0, 0, game.assets.tex(Texture::pause), true);
   draw_stage_name(game, 240, 0);
   const bool keyboard = keyboard_mode(game);
@@ -115,7 +117,7 @@ bool pause_screen(Game& game) {
 
 void intro_banner(Game& game) {
   Overlays& o = game.overlays;
-  if (game.flow.play_state != 0) return;
+  if (play_live(game.flow)) return;
   draw_stage_name(game, 240, o.intro_x);
   if (o.intro_phase == 0) o.intro_x -= kIntroSlideIn;
   if (o.intro_phase == 2) o.intro_x -= kIntroSlideOut;
@@ -126,29 +128,29 @@ void intro_banner(Game& game) {
     o.intro_hold += 1;
   }
   if (o.intro_hold > kIntroHold) o.intro_phase = 2;
-  if (o.intro_x < -640) game.flow.play_state = 1;
+  if (o.intro_x < -640) game.flow.play_state = PlayState::live;
 }
 
 bool result_picture(Game& game) {
   GameFlow& f = game.flow;
   Overlays& o = game.overlays;
-  if (f.stage_cleared != 1 && f.stage_cleared != 2) return false;
+  if (!is_cleared(f)) return false;
   const bool last = game.progress.play_stage[game.difficulty] >= kLastStage;
   const int picture = game.assets.tex(last ? Texture::allstageclear : Texture::stageclear);
-  if (f.stage_cleared == 1) {
+  if (f.stage_cleared == StageClear::result_sliding) {
     game.platform.draw_image(0, static_cast<float>(o.result_y), picture, true);
     draw_clear_line(game, o.result_y);
     o.result_y += kResultDrop;
-    game.player.speed_x *= kCoastDamping;
+    coast_after_clear(game);
     if (o.result_y < 0) return false;
     o.result_y = 0;
-    o.credits_volume = 160;
-    f.stage_cleared = 2;
+    o.credits_volume = kMusicVolume;
+    f.stage_cleared = StageClear::result_shown;
   }
   game.platform.draw_image(0, 0, picture, true);
   draw_clear_line(game, 0);
   o.result_y += 1;
-  game.player.speed_x *= kCoastDamping;
+  coast_after_clear(game);
   return o.result_y >= kResultHold;
 }
 
@@ -172,25 +174,25 @@ void draw_continue_prompt(Game& game) {
 StageExit game_over(Game& game) {
   GameFlow& f = game.flow;
   Overlays& o = game.overlays;
-  if (f.game_over_state < 1) return StageExit::none;
-  if (f.game_over_state == 1) {
+  if (!game_lost(f)) return StageExit::none;
+  if (f.game_over_state == GameOverState::fading_in) {
     game.platform.set_blend(BlendMode::alpha, o.game_over_timer);
   } else {
     game.platform.set_blend(BlendMode::none, 0);
   }
   game.platform.draw_image(0, 0, game.assets.tex(Texture::gameover), true);
-  if (f.game_over_state == 1) {
+  if (f.game_over_state == GameOverState::fading_in) {
     o.game_over_timer += kGameOverFadeStep;
     if (o.game_over_timer > 255) {
-      f.game_over_state = 2;
+      f.game_over_state = GameOverState::held;
       o.game_over_timer = 1;
     }
   }
-  if (f.game_over_state == 2) {
+  if (f.game_over_state == GameOverState::held) {
     o.game_over_timer += 1;
-    if (o.game_over_timer > kGameOverHold) f.game_over_state = 3;
+    if (o.game_over_timer > kGameOverHold) f.game_over_state = GameOverState::continue_prompt;
   }
-  if (f.game_over_state != 3) return StageExit::none;
+  if (f.game_over_state != GameOverState::continue_prompt) return StageExit::none;
   draw_continue_prompt(game);
   const bool keyboard = keyboard_mode(game);
   if (!keyboard) game.pad_bits = game.platform.joypad_bits();
@@ -204,13 +206,13 @@ StageExit game_over(Game& game) {
   }
   if (!control_held(game, key::kEnter, pad::button(1))) return StageExit::none;
   if (o.continue_choice == 1) return StageExit::give_up;
-  f.game_over_state = 0;
+  f.game_over_state = GameOverState::none;
   Player& p = game.player;
   p.invincible_timer = kContinueImmunity;
   p.invincible = 1;
   game.progress.hp[game.difficulty] = kContinueHp;
   game.progress.stars[game.difficulty] = 0;
-  p.air = 256;
+  p.air = kAirFull;
   play_se(game, Sound::select2);
   return StageExit::none;
 }
@@ -229,12 +231,12 @@ StageExit step_stage_overlays(Game& game) {
 bool step_demo_result(Game& game) {
   GameFlow& f = game.flow;
   Overlays& o = game.overlays;
-  if (f.stage_cleared != 1) return false;
+  if (f.stage_cleared != StageClear::result_sliding) return false;
   o.result_y += kResultDrop;
-  game.player.speed_x *= kCoastDamping;
+  coast_after_clear(game);
   if (o.result_y < 0) return false;
   o.result_y = 0;
-  f.stage_cleared = 2;
+  f.stage_cleared = StageClear::result_shown;
   return true;
 }
 

@@ -5,10 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "game/gates.h"
 #include "platform/small_files.h"
-#include "render/attack_view.h"
+#include "frontend/attack_view.h"
 #include "render/text.h"
 
 namespace petrica {
@@ -93,7 +94,7 @@ void count_stage_run(Game& game) {
   r.last_hp = hp;
   r.last_stars = stars;
   const int stage = game.progress.play_stage[d];
-  if (game.flow.stage_cleared == 0 || r.recorded == 1 || game.flow.title_demo == 1) return;
+  if (!is_cleared(game.flow) || r.recorded == 1 || game.flow.title_demo == 1) return;
   r.recorded = 1;
   // A time attack is a contest of its own: it keeps its records when its run is done.
   if (game.attack.active == 1) return;

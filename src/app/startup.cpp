@@ -4,6 +4,7 @@
 
 #include "game/save_game.h"
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "game/sounds.h"
 #include "platform/game_exit.h"

@@ -7,6 +7,7 @@
 #include "app/run_harness.h"
 #include "app/stage_records.h"
 #include "game/game.h"
+#include "game/gates.h"
 #include "game/ghost_shelf.h"
 #include "game/save_game.h"
 #include "platform/game_exit.h"
@@ -140,7 +141,7 @@ std::unique_ptr<GhostRun> begin_time_attack(Game& game) {
 
 void step_ghost(Game& game) {
   TimeAttack& a = game.attack;
-  if (!a.ghost || a.ghost_running != 1 || game.flow.paused != 0) return;
+  if (!a.ghost || a.ghost_running != 1 || is_paused(game.flow)) return;
   const GhostStep step = step_ghost_run(*a.ghost);
   if (step == GhostStep::stopped) {
     a.ghost_running = 0;
@@ -155,7 +156,7 @@ void record_attack_frame(Game& game) {
   TimeAttack& a = game.attack;
   if (a.recording != 1) return;
   a.inputs.push_back(attack_inputs(game));
-  if (game.flow.stage_cleared == 0) return;
+  if (!is_cleared(game.flow)) return;
   a.recording = 0;
   finish_attack_run(game);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "save/settings_file.h"
 #include "app/trace_objects.h"
@@ -100,13 +101,13 @@ void write_trace_line(const Game& game, std::FILE* out) {
       .field("stage", game.progress.play_stage[d])
       .field("reached_stage", game.progress.reached_stage[d])
       .field("title_demo", f.title_demo)
-      .field("play_state", f.play_state)
+      .field("play_state", static_cast<int>(f.play_state))
       .field("paused", f.paused)
       .field("focus_paused", game.overlays.focus_paused)
-      .field("stage_cleared", f.stage_cleared)
-      .field("game_over_state", f.game_over_state)
+      .field("stage_cleared", static_cast<int>(f.stage_cleared))
+      .field("game_over_state", static_cast<int>(f.game_over_state))
       .field("replay_mode", f.replay_mode)
-      .field("menu_page", game.menu.menu_page)
+      .field("menu_page", static_cast<int>(game.menu.menu_page))
       .field("menu_cursor", game.menu.menu_cursor)
       .field("hp", game.progress.hp[d])
       .field("stars", game.progress.stars[d]);

@@ -1,5 +1,6 @@
 // The enemies in the trace: per kind the records still in play, with their
-// table index, and the hammers and bolts in flight.
+// table index and every field of the record, and the hammers and bolts in
+// flight. The kinds and their fields come from the lists in enemy_tables.h.
 #include "game/game.h"
 #include "app/trace.h"
 #include "app/trace_objects.h"
@@ -7,25 +8,22 @@
 namespace petrica {
 namespace {
 
-template <typename Record, typename InPlay, typename Fields>
-void kind(JsonLine& j, const char* name, const EnemyTable<Record>& t, InPlay in_play, Fields fields) {
+// The pieces of a shell fly only while it breaks.
+void trace_pieces(JsonLine& j, const char* name, const ShellWalker& r) {
+  if (r.state != shell_breaking) return;
   j.begin_array(name);
-  for (int i = 0; i < t.count; ++i) {
-    const Record& r = t.records[i];
-    if (!in_play(r)) continue;
-    j.begin_object().field("index", i);
-    fields(r);
-    j.end_object();
+  for (const ShellPiece& p : r.pieces) {
+    j.begin_object().field("x", p.x).field("y", p.y).field("vx", p.vx).field("vy", p.vy).end_object();
   }
   j.end_array();
 }
 
-void guided(JsonLine& j, const char* name, const EnemyTable<Patroller>& t) {
-  kind(j, name, t, [](const Patroller& r) { return r.alive == 1; }, [&](const Patroller& r) {
-    j.field("alive", r.alive).field("x", r.x).field("y", r.y).field("vx", r.vx).field("vy", r.vy);
-    j.field("direction", r.direction).field("speed", r.speed).field("frame", r.frame);
-    j.field("frame_timer", r.frame_timer);
-  });
+template <typename Record>
+void trace_record(JsonLine& j, const Record& r) {
+  trace_fields(j, r);
+}
+void trace_record(JsonLine& j, const ShellWalker& r) {
+  trace_fields(j, r, {}, [&](const char* name, const auto&) { trace_pieces(j, name, r); });
 }
 
 }  // namespace
@@ -33,46 +31,19 @@ void guided(JsonLine& j, const char* name, const EnemyTable<Patroller>& t) {
 void trace_enemies(JsonLine& j, const Game& game) {
   const Enemies& e = game.enemies;
   j.begin_object("enemies");
-  guided(j, "patroller", e.patrollers);
-  kind(j, "hammer_thrower", e.hammer_throwers, [](const HammerThrower& r) { return r.state != thrower_gone; },
-       [&](const HammerThrower& r) {
-         j.field("state", r.state).field("x", r.x).field("y", r.y).field("throw_timer", r.throw_timer);
-         j.field("state_timer", r.state_timer);
-       });
-  kind(j, "shell_walker", e.shell_walkers, [](const ShellWalker& r) { return r.alive == 1; },
-       [&](const ShellWalker& r) {
-         j.field("alive", r.alive).field("x", r.x).field("y", r.y).field("vx", r.vx).field("vy", r.vy);
-         j.field("state", r.state).field("bounces", r.bounces).field("frame", r.frame);
-         j.field("frame_timer", r.frame_timer);
-         if (r.state != shell_breaking) return;
-         j.begin_array("pieces");
-         for (const ShellPiece& p : r.pieces) {
-           j.begin_object().field("x", p.x).field("y", p.y).field("vx", p.vx).field("vy", p.vy).end_object();
-         }
-         j.end_array();
-       });
-  kind(j, "burnable_patroller", e.burnable_patrollers,
-       [](const BurnablePatroller& r) { return r.state != burnable_gone; }, [&](const BurnablePatroller& r) {
-         j.field("state", r.state).field("x", r.x).field("y", r.y).field("vx", r.vx).field("vy", r.vy);
-         j.field("direction", r.direction).field("speed", r.speed).field("frame", r.frame);
-         j.field("frame_timer", r.frame_timer);
-       });
-  guided(j, "binder", e.binders);
-  kind(j, "curse_floater", e.curse_floaters, [](const CurseFloater& r) { return r.alive == 1; },
-       [&](const CurseFloater& r) {
-         j.field("alive", r.alive).field("x", r.x).field("y", r.y).field("vx", r.vx).field("vy", r.vy);
-         j.field("phase", r.phase);
-       });
-  kind(j, "leaper", e.leapers, [](const Leaper& r) { return r.alive == 1; }, [&](const Leaper& r) {
-    j.field("alive", r.alive).field("x", r.x).field("y", r.y).field("home_y", r.home_y).field("vx", r.vx);
-    j.field("vy", r.vy).field("state", r.state).field("rest_timer", r.rest_timer);
+  for_each_enemy_kind([&](const auto& k) {
+    using Record = typename std::remove_cvref_t<decltype(k)>::Record;
+    const auto& t = e.*k.table;
+    j.begin_array(k.name());
+    for (int i = 0; i < t.count; ++i) {
+      const Record& r = t.records[i];
+      if (!k.in_play(r)) continue;
+      j.begin_object().field("index", i);
+      trace_record(j, r);
+      j.end_object();
+    }
+    j.end_array();
   });
-  kind(j, "burst_floater", e.burst_floaters, [](const BurstFloater& r) { return r.alive == 1; },
-       [&](const BurstFloater& r) {
-         j.field("alive", r.alive).field("x", r.x).field("y", r.y).field("vx", r.vx).field("vy", r.vy);
-         j.field("phase", r.phase).field("shot_timer", r.shot_timer).field("frame", r.frame);
-         j.field("frame_timer", r.frame_timer);
-       });
 
   // Hammers fly only while their thrower is active.
   j.begin_array("hammer");

@@ -10,21 +10,9 @@ void trace_lifts(JsonLine& j, const Game& game) {
   for (int i = 0; i < t.count; ++i) {
     const Lift& l = t.lifts[i];
     if (l.active != 1) continue;
-    j.begin_object()
-        .field("index", i)
-        .field("active", l.active)
-        .field("x", l.x)
-        .field("y", l.y)
-        .field("home_x", l.home_x)
-        .field("home_y", l.home_y)
-        .field("kind", l.kind)
-        .field("direction", l.direction)
-        .field("state", l.state)
-        .field("started", l.started)
-        .field("pause_timer", l.pause_timer)
-        .field("vx", l.vx)
-        .field("vy", l.vy)
-        .end_object();
+    j.begin_object().field("index", i);
+    trace_fields(j, l);
+    j.end_object();
   }
   j.end_array();
 }

@@ -5,29 +5,9 @@
 namespace petrica {
 
 const std::array<TextureFile, kTextureCount> kTextureFiles = {{
-    {"Data\\texture\\my_chara.png"},   {"Data\\texture\\tile.png"},
-    {"Data\\texture\\bg_00.png"},      {"Data\\texture\\bg_01.png"},
-    {"Data\\texture\\bg_02.png"},      {"Data\\texture\\bg_03.png"},
-    {"Data\\texture\\stageclear.png"}, {"Data\\texture\\gameover.png"},
-    {"Data\\texture\\goalflag.png"},   {"Data\\texture\\pause.png"},
-    {"Data\\texture\\hp_bar.png"},     {"Data\\texture\\enemy1.png"},
-    {"Data\\texture\\enemy2.png"},     {"Data\\texture\\enemy3.png"},
-    {"Data\\texture\\enemy4.png"},     {"Data\\texture\\enemy5.png"},
-    {"Data\\texture\\enemy6.png"},     {"Data\\texture\\enemy7.png"},
-    {"Data\\texture\\enemy8.png"},     {"Data\\texture\\star.png"},
-    {"Data\\texture\\lift.png"},       {"Data\\texture\\lift2.png"},
-    {"Data\\texture\\hammer.png"},     {"Data\\texture\\boss_hp_bar.png"},
-    {"Data\\texture\\countblock.png"}, {"Data\\texture\\heart.png"},
-    {"Data\\texture\\air_bar.png"},    {"Data\\texture\\bluestar.png"},
-    {"Data\\texture\\item.png"},       {"Data\\texture\\starswitch.png"},
-    {"Data\\texture\\boss1.png"},      {"Data\\texture\\boss2.png"},
-    {"Data\\texture\\boss3.png"},      {"Data\\texture\\boss4.png"},
-    {"Data\\texture\\black.png"},      {"Data\\texture\\wind.png"},
-    {"Data\\texture\\heart2.png"},     {"Data\\texture\\gametitle.png"},
-    {"Data\\texture\\barrier.png"},    {"Data\\texture\\bg_04.png"},
-    {"Data\\texture\\bg_05.png"},      {"Data\\texture\\bg_06.png"},
-    {"Data\\texture\\bg_07.png"},      {"Data\\texture\\bg_08.png"},
-    {"Data\\texture\\allstageclear.png"},
+#define PETRICA_TEXTURE_FILE(name) {"Data\\texture\\" #name ".png"},
+    PETRICA_TEXTURES(PETRICA_TEXTURE_FILE)
+#undef PETRICA_TEXTURE_FILE
 }};
 
 const std::array<SoundFile, kSoundCount> kSoundFiles = {{

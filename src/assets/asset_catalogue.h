@@ -8,12 +8,19 @@ namespace petrica {
 
 class Platform;
 
-// Textures in load order.
+// Textures in load order, each named as its file in Data/texture/ (a new
+// picture is one name here).
+#define PETRICA_TEXTURES(X)                                                                          \
+  X(my_chara) X(tile) X(bg_00) X(bg_01) X(bg_02) X(bg_03) X(stageclear) X(gameover) X(goalflag)      \
+  X(pause) X(hp_bar) X(enemy1) X(enemy2) X(enemy3) X(enemy4) X(enemy5) X(enemy6) X(enemy7)           \
+  X(enemy8) X(star) X(lift) X(lift2) X(hammer) X(boss_hp_bar) X(countblock) X(heart) X(air_bar)     \
+  X(bluestar) X(item) X(starswitch) X(boss1) X(boss2) X(boss3) X(boss4) X(black) X(wind) X(heart2)  \
+  X(gametitle) X(barrier) X(bg_04) X(bg_05) X(bg_06) X(bg_07) X(bg_08) X(allstageclear)
+
 enum class Texture : int {
-  my_chara, tile, bg_00, bg_01, bg_02, bg_03, stageclear, gameover, goalflag, pause, hp_bar,
-  enemy1, enemy2, enemy3, enemy4, enemy5, enemy6, enemy7, enemy8, star, lift, lift2, hammer,
-  boss_hp_bar, countblock, heart, air_bar, bluestar, item, starswitch, boss1, boss2, boss3, boss4,
-  black, wind, heart2, gametitle, barrier, bg_04, bg_05, bg_06, bg_07, bg_08, allstageclear,
+#define PETRICA_TEXTURE_NAME(name) name,
+  PETRICA_TEXTURES(PETRICA_TEXTURE_NAME)
+#undef PETRICA_TEXTURE_NAME
   count
 };
 
@@ -28,7 +35,7 @@ enum class Sound : int {
 inline constexpr int kTextureCount = static_cast<int>(Texture::count);
 inline constexpr int kSoundCount = static_cast<int>(Sound::count);
 inline constexpr int kMusicTrackCount = 7;
-inline constexpr int kMusicVolume = 160;
+inline constexpr int kMusicVolume = 160;  // the loudest the music plays (the platform's 0..255)
 
 struct TextureFile {
   const char* path;

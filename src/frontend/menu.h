@@ -3,7 +3,7 @@
 // leave the title and start the chosen stage.
 #pragma once
 
-#include "game/app_records.h"
+#include "frontend/frontend_records.h"
 
 namespace petrica {
 

@@ -8,6 +8,7 @@
 #include "game/sounds.h"
 #include "platform/scan_codes.h"
 #include "render/text.h"
+#include "render/texts.h"
 
 namespace petrica {
 namespace {
@@ -30,22 +31,65 @@ constexpr int kNoteY = 446;
 
 enum Page { kMainPage = 0, kKeysPage = 1, kPadPage = 2 };
 
-enum MainRow {
-  kLanguageRow, kMusicRow, kEffectsRow, kKeysRow, kPadRow, kScalingRow, kFocusRow, kStartupRow, kBackRow,
-  kMainRowCount
-};
-constexpr const char* kMainLabels[kMainRowCount] = {
-    "言語",       "音楽の音量", "効果音の音量", "キーボード操作", "コントローラー操作", "拡大",
-    "ウィンドウが隠れたら一時停止", "起動時の質問", "もどる"};
+// The first page: the rows of the settings that show (save/settings.h), each
+// at its place, then "もどる".
+constexpr int count_main_rows() {
+  int n = 0;
+  for (const SettingRow& r : kSettingRows) n += r.place >= 0 ? 1 : 0;
+  return n;
+}
+constexpr int kBackRow = count_main_rows();
+constexpr int kMainRowCount = kBackRow + 1;
 
-constexpr const char* kActionLabels[kActionCount] = {"左", "右", "上", "下", "ジャンプ",
-                                                      "ファイア", "ポーズ", "タイトルへ", "決定"};
+constexpr const SettingRow* main_row(int place) {
+  for (const SettingRow& r : kSettingRows) {
+    if (r.place >= 0 && r.place == place) return &r;
+  }
+  return nullptr;
+}
+
+constexpr int place_of(SettingRowKind kind) {
+  for (const SettingRow& r : kSettingRows) {
+    if (r.kind == kind) return r.place;
+  }
+  return -1;
+}
+
+constexpr bool every_place_held_once() {
+  for (int place = 0; place < kBackRow; ++place) {
+    int n = 0;
+    for (const SettingRow& r : kSettingRows) n += r.place == place ? 1 : 0;
+    if (n != 1) return false;
+  }
+  for (const SettingRow& r : kSettingRows) {
+    if ((r.place >= 0) != (r.kind != SettingRowKind::hidden)) return false;
+  }
+  return true;
+}
+static_assert(every_place_held_once(), "each row of the first page has one place, and only shown rows have one");
+
+constexpr int kKeysRow = place_of(SettingRowKind::keys_page);
+constexpr int kPadRow = place_of(SettingRowKind::pad_page);
+
+int value_count(const SettingRow& r) {
+  int n = 0;
+  while (n < kMostSettingWords && r.words[n]) ++n;
+  return n;
+}
+
+// The labels' text ids, in Action order.
+constexpr const char* kActionLabels[kActionCount] = {"action.left", "action.right", "action.up",
+                                                      "action.down", "action.jump", "action.fire",
+                                                      "action.pause", "action.title", "action.confirm"};
+const char* action_label(int a) { return text_wording(kActionLabels[a]); }
 constexpr int kKeysDefaultsRow = kActionCount;
 constexpr int kKeysBackRow = kActionCount + 1;
 constexpr int kKeysRowCount = kActionCount + 2;
 
 // The controller's buttons of the actions that have one (the d-pad moves).
-constexpr const char* kPadLabels[kPadActionCount] = {"ジャンプ・決定", "ファイア・もどる", "ポーズ", "タイトルへ"};
+constexpr const char* kPadLabels[kPadActionCount] = {"action.jump_confirm", "action.fire_back", "action.pause",
+                                                     "action.title"};
+const char* pad_label(int a) { return text_wording(kPadLabels[a]); }
 constexpr int kPadDefaultsRow = kPadActionCount;
 constexpr int kPadBackRow = kPadActionCount + 1;
 constexpr int kPadRowCount = kPadActionCount + 2;
@@ -87,28 +131,15 @@ void say(Game& game, std::string note) {
   game.settings_screen.note_timer = kNoteFrames;
 }
 
-std::string scaling_text(Scaling s) {
-  switch (s) {
-    case Scaling::sharp: return "くっきり";
-    case Scaling::fill: return "画面いっぱい";
-    case Scaling::automatic: break;
+std::string main_value(const Settings& s, const SettingRow& r) {
+  switch (r.kind) {
+    case SettingRowKind::level: return std::to_string(r.get(s));
+    case SettingRowKind::choice: return text_wording(r.shown[std::clamp(r.get(s), 0, value_count(r) - 1)]);
+    case SettingRowKind::keys_page:
+    case SettingRowKind::pad_page: return text_wording(r.shown[0]);
+    case SettingRowKind::hidden: break;
   }
-  return "自動";
-}
-
-std::string main_value(Game& game, int row) {
-  const Settings& s = game.settings;
-  switch (row) {
-    case kLanguageRow: return s.language == Language::en ? "English" : "日本語";
-    case kMusicRow: return std::to_string(s.music_volume);
-    case kEffectsRow: return std::to_string(s.effects_volume);
-    case kKeysRow:
-    case kPadRow: return "→";
-    case kScalingRow: return scaling_text(s.scaling);
-    case kFocusRow: return s.pause_on_focus_loss ? "オン" : "オフ";
-    case kStartupRow: return s.remember_startup_answers ? "答えを覚える" : "毎回きく";
-    default: return {};
-  }
+  return {};
 }
 
 void apply_display(Game& game) {
@@ -117,28 +148,30 @@ void apply_display(Game& game) {
   game.platform.set_display_choice(c);
 }
 
-// Changes a main row's value by `step` (confirm steps forward). True when something changed.
-bool change_main_row(Game& game, int row, int step) {
-  Settings& s = game.settings;
-  auto volume = [&](int& v) {
-    v = std::clamp(v + step, 0, kMaxVolumeLevel);
-    apply_sound_levels(game);
-  };
-  switch (row) {
-    case kLanguageRow: s.language = s.language == Language::ja ? Language::en : Language::ja; break;
-    case kMusicRow: volume(s.music_volume); break;
-    case kEffectsRow: volume(s.effects_volume); break;
-    case kScalingRow: {
-      const int n = (static_cast<int>(s.scaling) + (step < 0 ? 2 : 1)) % 3;
-      s.scaling = static_cast<Scaling>(n);
-      apply_display(game);
-      break;
-    }
-    case kFocusRow: s.pause_on_focus_loss = !s.pause_on_focus_loss; break;
-    case kStartupRow: s.remember_startup_answers = !s.remember_startup_answers; break;
-    default: return false;
+// Tells the game what a row's new value changes, and keeps the settings.
+void follow_change(Game& game, const SettingRow& r) {
+  switch (r.effect) {
+    case SettingEffect::sound_levels: apply_sound_levels(game); break;
+    case SettingEffect::display: apply_display(game); break;
+    case SettingEffect::none: break;
   }
   keep_settings(game);
+}
+
+// Changes a main row's value by `step` (confirm steps forward). True when something changed.
+bool change_main_row(Game& game, int row, int step) {
+  const SettingRow* r = main_row(row);
+  if (!r) return false;
+  Settings& s = game.settings;
+  if (r->kind == SettingRowKind::level) {
+    r->set(s, std::clamp(r->get(s) + step, 0, kFullSoundLevel));
+  } else if (r->kind == SettingRowKind::choice) {
+    const int n = value_count(*r);
+    r->set(s, ((r->get(s) + step) % n + n) % n);
+  } else {
+    return false;
+  }
+  follow_change(game, *r);
   return true;
 }
 
@@ -159,11 +192,10 @@ void confirm_row(Game& game) {
     } else if (s.cursor == kBackRow) {
       close_screen(game);
       return;
-    } else if (s.cursor == kMusicRow || s.cursor == kEffectsRow) {
-      int& v = s.cursor == kMusicRow ? game.settings.music_volume : game.settings.effects_volume;
-      v = v == kMaxVolumeLevel ? 0 : v + 1;  // round and round from a click or a confirm
-      apply_sound_levels(game);
-      keep_settings(game);
+    } else if (const SettingRow* r = main_row(s.cursor); r && r->kind == SettingRowKind::level) {
+      const int v = r->get(game.settings);
+      r->set(game.settings, v == kFullSoundLevel ? 0 : v + 1);  // round and round from a click or a confirm
+      follow_change(game, *r);
     } else {
       change_main_row(game, s.cursor, 1);
     }
@@ -172,8 +204,8 @@ void confirm_row(Game& game) {
       s.binding = s.cursor;
       game.platform.take_pressed_key();  // the press that chose the row is not the key
       say(game, game.settings.language == Language::en
-                    ? "Press a key for " + std::string(localized(game, kActionLabels[s.cursor])) + " (Esc: cancel)"
-                    : std::string("「") + kActionLabels[s.cursor] + "」に使うキーを押してください（Escでやめる）");
+                    ? "Press a key for " + std::string(localized(game, action_label(s.cursor))) + " (Esc: cancel)"
+                    : std::string("「") + action_label(s.cursor) + "」に使うキーを押してください（Escでやめる）");
       s.note_timer = 1 << 30;
     } else if (s.cursor == kKeysDefaultsRow) {
       game.settings.keys = default_key_bindings();
@@ -189,8 +221,8 @@ void confirm_row(Game& game) {
     game.platform.take_pressed_button();  // the press that chose the row is not the button
     game.platform.take_pressed_key();
     say(game, game.settings.language == Language::en
-                  ? "Press a button for " + std::string(localized(game, kPadLabels[s.cursor])) + " (Back: cancel)"
-                  : std::string("「") + kPadLabels[s.cursor] + "」に使うボタンを押してください（Backでやめる）");
+                  ? "Press a button for " + std::string(localized(game, pad_label(s.cursor))) + " (Back: cancel)"
+                  : std::string("「") + pad_label(s.cursor) + "」に使うボタンを押してください（Backでやめる）");
     s.note_timer = 1 << 30;
   } else if (s.cursor == kPadDefaultsRow) {
     game.settings.pad = PadBindings{};
@@ -220,7 +252,7 @@ void take_pad_binding(Game& game) {
   }
   const std::string name = pad_button_text(game, button);
   if (const auto other = bind_button(game.settings.pad, action, button)) {
-    const char* other_label = kPadLabels[static_cast<int>(*other)];
+    const char* other_label = pad_label(static_cast<int>(*other));
     say(game, en ? name + " is already the button for " + std::string(localized(game, other_label))
                  : name + "はもう「" + other_label + "」に使われています");
     play_se(game, Sound::select1);
@@ -228,7 +260,7 @@ void take_pad_binding(Game& game) {
   }
   game.platform.set_pad_bindings(game.settings.pad);
   keep_settings(game);
-  const char* label = kPadLabels[static_cast<int>(action)];
+  const char* label = pad_label(static_cast<int>(action));
   say(game, en ? std::string(localized(game, label)) + " is now " + name
                : std::string("「") + label + "」は " + name + " になりました");
   play_se(game, Sound::select2);
@@ -246,7 +278,7 @@ void take_binding(Game& game) {
     return;
   }
   if (const auto other = bind_key(game.settings.keys, action, s.binding_slot, key)) {
-    const char* other_label = kActionLabels[static_cast<int>(*other)];
+    const char* other_label = action_label(static_cast<int>(*other));
     say(game, game.settings.language == Language::en
                   ? key + " is already the key for " + std::string(localized(game, other_label))
                   : key + "キーはもう「" + other_label + "」に使われています");
@@ -255,7 +287,7 @@ void take_binding(Game& game) {
   }
   game.platform.set_key_bindings(game.settings.keys);
   keep_settings(game);
-  const char* label = kActionLabels[static_cast<int>(action)];
+  const char* label = action_label(static_cast<int>(action));
   say(game, game.settings.language == Language::en
                 ? std::string(localized(game, label)) + " is now " + key
                 : std::string("「") + label + "」は " + key + " キーになりました");
@@ -321,23 +353,26 @@ void draw(Game& game) {
   const int f24 = hud_font(game, FontSize::s24);
   const int f18 = hud_font(game, FontSize::s18);
   draw_dim(game);
-  const char* title = s.controls_page == kMainPage ? "設定" : s.controls_page == kKeysPage ? "キーボード操作" : "コントローラー操作";
+  const char* title = s.controls_page == kMainPage ? "設定"
+                      : s.controls_page == kKeysPage ? text_wording(main_row(kKeysRow)->label)
+                                                     : text_wording(main_row(kPadRow)->label);
   draw_centred(game, title, kTitleY, hud_font(game, FontSize::s28), kWhite);
   if (s.controls_page == kMainPage) {
     for (int row = 0; row < kMainRowCount; ++row) {
       const Color c = row == s.cursor ? kCyan : kWhite;
       const int y = row_y(kMainPage, row);
       if (row == kBackRow) {
-        draw_centred(game, kMainLabels[row], y, f24, c);
+        draw_centred(game, text_wording("menu.back"), y, f24, c);
         continue;
       }
-      draw_localized(game, kLabelX, y, kMainLabels[row], c, f24);
-      draw_localized(game, kValueX, y, main_value(game, row), c, f24);
+      const SettingRow& r = *main_row(row);
+      draw_localized(game, kLabelX, y, text_wording(r.label), c, f24);
+      draw_localized(game, kValueX, y, main_value(game.settings, r), c, f24);
     }
   } else if (s.controls_page == kKeysPage) {
     for (int a = 0; a < kActionCount; ++a) {
       const int y = row_y(kKeysPage, a);
-      draw_localized(game, kLabelX + 20, y, kActionLabels[a], a == s.cursor ? kCyan : kWhite, f24);
+      draw_localized(game, kLabelX + 20, y, action_label(a), a == s.cursor ? kCyan : kWhite, f24);
       for (int k = 0; k < kKeysPerAction; ++k) {
         const bool chosen = a == s.cursor && k == s.binding_slot;
         const std::string& name = game.settings.keys.keys[a][k];
@@ -358,7 +393,7 @@ void draw(Game& game) {
                                  : std::string(game.settings.language == Language::en ? "Button " : "ボタン") +
                                        std::to_string(button);
       const std::string shown = s.binding == i ? "?" : number + (name.empty() ? "" : " (" + name + ")");
-      draw_localized(game, kLabelX + 20, y, kPadLabels[i], i == s.cursor ? kCyan : kWhite, f24);
+      draw_localized(game, kLabelX + 20, y, pad_label(i), i == s.cursor ? kCyan : kWhite, f24);
       draw_shown(game, kPadValueX, y, shown, i == s.cursor ? kCyan : kWhite, f24);
     }
     draw_centred(game, "初期設定に戻す", row_y(kPadPage, kPadDefaultsRow), f24,

@@ -6,6 +6,7 @@
 // It answers the keyboard (the player's own keys), the controller and the mouse.
 #pragma once
 
+#include "frontend/frontend_records.h"
 #include "platform/bindings.h"
 
 namespace petrica {

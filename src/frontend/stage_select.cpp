@@ -8,7 +8,7 @@
 #include "game/player_input.h"
 #include "game/ghost_shelf.h"
 #include "platform/scan_codes.h"
-#include "render/attack_view.h"
+#include "frontend/attack_view.h"
 #include "render/text.h"
 #include "stage/stage_table.h"
 

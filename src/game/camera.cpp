@@ -1,6 +1,8 @@
 #include "game/camera.h"
 
 #include "game/game.h"
+#include "game/gates.h"
+#include "rules/sizes.h"
 
 namespace petrica {
 namespace {
@@ -9,8 +11,6 @@ constexpr float kCentreY = 240;     // px
 constexpr float kLeadX = 8;         // frames of horizontal speed to look ahead
 constexpr float kLeadY = 6;         // frames of vertical speed to look ahead
 constexpr float kFollowRate = 0.095f;
-constexpr float kScreenW = 640;
-constexpr float kScreenH = 480;
 }  // namespace
 
 void centre_camera_on_player(Game& game) {
@@ -21,7 +21,7 @@ void centre_camera_on_player(Game& game) {
 void update_camera(Game& game) {
   Camera& c = game.camera;
   const Player& p = game.player;
-  if (game.flow.paused == 0 && c.camera_follow == 1) {
+  if (!is_paused(game.flow) && c.camera_follow == 1) {
     const float lead_x = p.speed_x * kLeadX;
     const float lead_y = p.speed_y * kLeadY;
     c.offset_x -= (p.x - kCentreX + c.offset_x + lead_x) * kFollowRate;

@@ -14,6 +14,17 @@ struct Fireball {
   float fireball_speed_x = 0;  // px per frame
   float fireball_speed_y = 0;
   int fireball_life = 0;  // frames left
+
+  // Every field, in the trace's order (which leaves out the flag).
+  template <typename F>
+  static void for_each_field(F&& f) {
+    f("fireball_active", &Fireball::fireball_active);
+    f("fireball_x", &Fireball::fireball_x);
+    f("fireball_y", &Fireball::fireball_y);
+    f("fireball_speed_x", &Fireball::fireball_speed_x);
+    f("fireball_speed_y", &Fireball::fireball_speed_y);
+    f("fireball_life", &Fireball::fireball_life);
+  }
 };
 
 inline constexpr int kFireballSlots = 6;

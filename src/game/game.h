@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -25,6 +26,7 @@
 #include "save/options.h"
 #include "save/records_file.h"
 #include "save/settings.h"
+#include "save/settings_file.h"
 #include "stage/progress.h"
 #include "stage/stage.h"
 #include "stage/tile_map.h"
@@ -33,15 +35,41 @@ namespace petrica {
 
 enum class InputMode : int { keyboard = 0, controller = 1 };
 
+// The records only app/ and frontend/ read, in one block the Game owns
+// (app/app_records.h). The floors below see their names only: a pass of
+// game/ or render/ cannot reach into them.
+struct CommandLine;
+struct RunHarness;
+struct TimeAttack;
+struct ReplayView;
+struct Menu;
+struct SettingsScreen;
+struct AppRecords;
+struct DropAppRecords {
+  void operator()(AppRecords* records) const;  // app/app_records.cpp
+};
+using AppRecordsPtr = std::unique_ptr<AppRecords, DropAppRecords>;
+
 struct Game {
-  Game(Platform& platform, CommandLine command_line)
-      : platform(platform), command_line(std::move(command_line)) {}
+  // Made in app/app_records.cpp, with the block of app/'s records.
+  Game(Platform& platform, CommandLine command_line);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
+ private:
+  Game(Platform& platform, AppRecordsPtr records);
+
+ public:
+
   Platform& platform;
-  CommandLine command_line;
-  RunHarness harness;
+  // Each of app/'s and frontend/'s records by name, in the block below.
+  CommandLine& command_line;
+  RunHarness& harness;
+  TimeAttack& attack;
+  ReplayView& replay_view;
+  Menu& menu;
+  SettingsScreen& settings_screen;
+  AppRecordsPtr app_records;
   std::string save_path = "save.dat";  // main() puts it in the player's save folder
   std::string records_path;            // records.txt beside the save; empty: kept in memory only
   std::string ghosts_folder;           // the time attacks' ghosts beside the save; empty: none are kept
@@ -63,11 +91,7 @@ struct Game {
   Overlays overlays;
   StageRun run;
   Records records;
-  TimeAttack attack;
-  ReplayView replay_view;
   Credits credits;
-  Menu menu;
-  SettingsScreen settings_screen;
   Stage stage;
   TileMap map;
   Player player;
@@ -87,13 +111,14 @@ struct Game {
 // What a copy of a run does with a member of Game (the automatic player runs
 // twins of a game and snapshots of their moving state).
 enum class RecordUse {
-  own,     // the run's own, never copied: command line, harness, loading screen
+  own,     // the run's own, never copied: app/'s records, loading screen
   fixed,   // fixed while a stage plays: copied once into a twin
   moving,  // changed by play frames: every snapshot saves and restores it whole
   tables,  // big tables: a snapshot saves only their used records
 };
 
-// Every member of Game but the platform, in declaration order, with its use.
+// Every member of Game but the platform and the names of app/'s records (the
+// block that holds them is listed), in declaration order, with its use.
 // This list is the one place a new member is added; the twin copy and the
 // snapshot are made from it, and a test checks that it names every member.
 // (Three fields of the fixed `stage` change during play: background,
@@ -109,8 +134,7 @@ void for_each_game_record(F&& f) {
   constexpr RecordUseTag<RecordUse::fixed> fixed;
   constexpr RecordUseTag<RecordUse::moving> moving;
   constexpr RecordUseTag<RecordUse::tables> tables;
-  f("command_line", &Game::command_line, own);
-  f("harness", &Game::harness, own);
+  f("app_records", &Game::app_records, own);
   f("save_path", &Game::save_path, fixed);
   f("records_path", &Game::records_path, fixed);
   f("ghosts_folder", &Game::ghosts_folder, fixed);
@@ -129,11 +153,7 @@ void for_each_game_record(F&& f) {
   f("overlays", &Game::overlays, moving);
   f("run", &Game::run, moving);
   f("records", &Game::records, fixed);
-  f("attack", &Game::attack, own);
-  f("replay_view", &Game::replay_view, own);
   f("credits", &Game::credits, fixed);
-  f("menu", &Game::menu, fixed);
-  f("settings_screen", &Game::settings_screen, fixed);
   f("stage", &Game::stage, fixed);
   f("map", &Game::map, tables);
   f("player", &Game::player, moving);

@@ -12,6 +12,15 @@ struct ItemBlock {
   int y = 0;
   int kind = 0;    // 1 visible, 2 used, 3 invisible
   int amount = 0;  // stars it releases: 6, 20 or 40
+
+  // Every field, in the trace's order.
+  template <typename F>
+  static void for_each_field(F&& f) {
+    f("x", &ItemBlock::x);
+    f("y", &ItemBlock::y);
+    f("kind", &ItemBlock::kind);
+    f("amount", &ItemBlock::amount);
+  }
 };
 
 

@@ -29,9 +29,9 @@ void meet_markers(Lift& l, const Stage& stage) {
   for (int i = 0; i < stage.marker_count; ++i) {
     const Marker& m = stage.markers[i];
     if (m.marker_kind < 0 || m.marker_kind > 3 || m.marker_x != l.x || m.marker_y != l.y) continue;
-    l.direction = static_cast<int>(kTurn[m.marker_kind]);
-    if (l.state == static_cast<int>(LiftState::moving)) l.pause_timer = kMarkerPause;
-    l.state = static_cast<int>(LiftState::pausing);
+    l.direction = kTurn[m.marker_kind];
+    if (l.state == LiftState::moving) l.pause_timer = kMarkerPause;
+    l.state = LiftState::pausing;
   }
 }
 
@@ -42,21 +42,21 @@ bool in_ride_window(const Lift& l, const Player& p) {
 
 void ride(Game& game, Lift& l) {
   Player& p = game.player;
-  if (game.flow.paused != 0 || p.speed_y <= kFallingSpeed || !in_ride_window(l, p)) return;
+  if (is_paused(game.flow) || p.speed_y <= kFallingSpeed || !in_ride_window(l, p)) return;
   p.speed_y = kPressSpeed;
   p.airborne = 0;
-  if (l.started == -1) l.state = static_cast<int>(LiftState::moving);
+  if (l.started == -1) l.state = LiftState::moving;
   l.started = 1;
   // A rising lift moves up after this, so its rider goes where its top will be.
   // Quirk: this also holds while an upward lift pauses, leaving the rider
   // hovering 2 px above it until it sets off.
-  const int lead = l.direction == static_cast<int>(LiftDirection::up) ? kLiftSpeed : 0;
+  const int lead = l.direction == LiftDirection::up ? kLiftSpeed : 0;
   p.y = static_cast<float>(l.y - kStandHeight - lead);
-  if (l.state == static_cast<int>(LiftState::moving)) p.x += static_cast<float>(l.vx);
+  if (l.state == LiftState::moving) p.x += static_cast<float>(l.vx);
 }
 
 void set_speed(Lift& l) {
-  switch (static_cast<LiftDirection>(l.direction)) {
+  switch (l.direction) {
     case LiftDirection::right:
       l.vx = kLiftSpeed;
       l.vy = 0;
@@ -96,13 +96,13 @@ void update_lifts(Game& game) {
     }
     meet_markers(l, game.stage);
     ride(game, l);
-    if (l.state == static_cast<int>(LiftState::pausing)) {
+    if (l.state == LiftState::pausing) {
       l.pause_timer -= 1;
-      if (l.pause_timer < 1) l.state = static_cast<int>(LiftState::moving);
+      if (l.pause_timer < 1) l.state = LiftState::moving;
     }
-    if (l.state == static_cast<int>(LiftState::moving)) set_speed(l);
+    if (l.state == LiftState::moving) set_speed(l);
     if (time_runs(game) && l.started == 1 &&
-        l.state == static_cast<int>(LiftState::moving)) {
+        l.state == LiftState::moving) {
       l.x += l.vx;
       l.y += l.vy;
     }

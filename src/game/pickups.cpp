@@ -12,6 +12,7 @@
 #include "game/item_blocks.h"
 #include "game/screen_position.h"
 #include "rules/contact_boxes.h"
+#include "rules/star_blocks.h"
 #include "rules/tile_catalogue.h"
 
 namespace petrica {
@@ -96,42 +97,31 @@ void release_stars(Game& game, const ItemBlock& b) {
   }
 }
 
+boxes::Body player_box(Player& p) { return {p.x, p.y, p.speed_x, p.speed_y, p.airborne, p.drift_x}; }
+
 void update_star_blocks(Game& game) {
   Player& p = game.player;
   bool bumped = false;
   ItemBlocks& t = game.item_blocks;
   for (int i = 0; i < t.count; ++i) {
     ItemBlock& b = t.blocks[i];
-    if (b.kind < 1 || b.kind > 3) continue;
+    if (b.kind < star_blocks::kShown || b.kind > star_blocks::kHidden) continue;
     const float X = static_cast<float>(b.x);
     const float Y = static_cast<float>(b.y);
     // The flight back to safety passes through blocks as it passes through
     // walls: one in its way would stop it short of the safe spot for good.
     if (p.returning == 0) {
-      const boxes::Body body{p.x, p.y, p.speed_x, p.speed_y, p.airborne, p.drift_x};
-      boxes::land_on(body, X, Y, boxes::kStarBlockHalfWidth);
-      if (boxes::star_block_bump(X, Y, p.x, p.y, p.speed_y)) {
-        bumped = true;
-        if (b.kind == 1 || b.kind == 3) {
-          release_stars(game, b);
-          b.kind = 2;
-        }
-      }
-      if (b.kind == 1 || b.kind == 2) {
-        boxes::stop_at_left_side(body, X, Y, false);
-        boxes::stop_at_right_side(body, X, Y, false);
-      }
+      const star_blocks::Meeting met = star_blocks::meet(player_box(p), X, Y, b.kind);
+      if (met.bumped) bumped = true;
+      if (met.opened) release_stars(game, b);
     }
-    if (b.kind != 3) {
+    if (b.kind != star_blocks::kHidden) {
       const ScreenPoint s = screen_position(game, X, Y);
-      game.platform.draw_image_part(s.x, s.y, b.kind == 1 ? 320 : 256, 192, kTileSize, kTileSize,
+      game.platform.draw_image_part(s.x, s.y, b.kind == star_blocks::kShown ? 320 : 256, 192, kTileSize, kTileSize,
                                     game.assets.tex(Texture::tile), true, false);
     }
   }
-  if (bumped) {
-    p.speed_y = boxes::kHeadBounce;
-    p.airborne = 1;
-  }
+  if (bumped) star_blocks::bounce_off(player_box(p));
 }
 
 void update_burst_stars(Game& game) {
@@ -168,7 +158,7 @@ void update_burst_stars(Game& game) {
         s.speed_x = -s.speed_x;
       }
     });
-    if (game.flow.paused == 0 && --s.life <= 0) {
+    if (!is_paused(game.flow) && --s.life <= 0) {
       s.active = 0;
       continue;
     }
@@ -219,7 +209,7 @@ void update_switch_stars(Game& game) {
     set_blink(game, left);
     draw_at(game, static_cast<float>(s.x), static_cast<float>(s.y), Texture::star, 0, 16);
   }
-  if (game.flow.stage_cleared == 0 && game.flow.game_over_state == 0) {
+  if (stage_undecided(game.flow)) {
     sw.star_switch_timer -= 1;
     if (sw.star_switch_timer <= 0) sw.star_switch_on = 2;
   }

@@ -3,6 +3,8 @@
 // markers and warp exits from the marker layer. Each scan runs row by row,
 // left to right, so records are numbered in that order. Objects beyond a
 // table's capacity are ignored.
+#include <type_traits>
+
 #include "game/game.h"
 #include "game/load_stage.h"
 #include "game/bosses/bosses.h"
@@ -16,7 +18,6 @@ namespace petrica {
 namespace {
 
 using boxes::kGoalAboveCell;
-constexpr int kStarInset = 8;         // px: a 16x16 star centred in its cell
 
 // Calls f(code, column, row) for every byte of one layer of map_raw.
 template <typename F>
@@ -47,8 +48,9 @@ void place_item_block(Game& game, int code, int c, int r) {
 void place_lift(Game& game, int code, int c, int r) {
   Lifts& t = game.lifts;
   if (t.count >= kLiftCapacity) return;
-  static constexpr int kKind[] = {1, 2, 1, 2};
-  static constexpr int kDirection[] = {1, 1, 3, 3};  // left, left, up, up
+  static constexpr int kKind[] = {kSmallLift, kLargeLift, kSmallLift, kLargeLift};
+  static constexpr LiftDirection kDirection[] = {LiftDirection::left, LiftDirection::left, LiftDirection::up,
+                                                 LiftDirection::up};
   Lift l;
   l.active = 1;
   l.x = l.home_x = 32 * c;
@@ -58,13 +60,24 @@ void place_lift(Game& game, int code, int c, int r) {
   t.lifts[t.count++] = l;
 }
 
-void place_pickup(PickupTable& t, int x, int y) {
-  if (t.count >= kPickupCapacity) return;
-  t.items[t.count++] = {1, x, y};
+// The pickup of an object code at cell (c, r); false if the code places no
+// pickup. Ignored once the table is full.
+bool place_pickup(Pickups& pickups, int code, int c, int r) {
+  bool placed = false;
+  for_each_pickup_table(pickups, [&](const PickupTableRow& row, auto& items, int& count) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(items[0])>, PickupPoint>) {
+      if (row.code == 0 || row.code != code) return;
+      placed = true;
+      if (count >= kPickupCapacity) return;
+      items[count++] = {1, 32 * c + row.inset, 32 * r + row.inset};
+    }
+  });
+  return placed;
 }
 
 void place_object(Game& game, int code, int c, int r) {
-  if (code >= object::kEnemyFirst && code <= object::kEnemyLast) {
+  if (place_pickup(game.pickups, code, c, r)) return;
+  if (object::is_enemy(static_cast<std::uint8_t>(code))) {
     place_enemy(game.enemies, static_cast<EnemyKind>(code), 32 * c, 32 * r);
   } else if (code >= object::kBossFirst && code <= object::kBossLast) {
     place_boss(game, code - object::kBossFirst, c, r);
@@ -74,12 +87,6 @@ void place_object(Game& game, int code, int c, int r) {
     game.stage.goal_present = 1;
     game.stage.goal_x = 32 * c;
     game.stage.goal_y = 32 * r - kGoalAboveCell;
-  } else if (code == object::kStar) {
-    place_pickup(game.pickups.star, 32 * c + kStarInset, 32 * r + kStarInset);
-  } else if (code == object::kSwitchStar) {
-    place_pickup(game.pickups.switch_star, 32 * c + kStarInset, 32 * r + kStarInset);
-  } else if (code == object::kHeart) {
-    place_pickup(game.pickups.heart, 32 * c, 32 * r);
   } else if (code == object::kPlayerStart) {
     game.player.x = static_cast<float>(32 * c);
     game.player.y = static_cast<float>(32 * r - 32);
@@ -110,9 +117,7 @@ void place_objects(Game& game) {
   game.stage.marker_count = 0;
   game.item_blocks.count = 0;
   game.lifts.count = 0;
-  game.pickups.star.count = 0;
-  game.pickups.switch_star.count = 0;
-  game.pickups.heart.count = 0;
+  for_each_pickup_table(game.pickups, [](const PickupTableRow&, auto&, int& count) { count = 0; });
   game.stage.goal_present = 0;
 
   const TileMap& map = game.map;

@@ -2,7 +2,6 @@
 #include "game/player.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/game.h"
 #include "game/gates.h"
@@ -10,119 +9,36 @@
 #include "game/player_input.h"
 #include "game/player_status.h"
 #include "game/screen_position.h"
-#include "rules/movement.h"
+#include "game/player_body.h"
+#include "rules/player_body.h"
 
 namespace petrica {
 namespace {
-
-using namespace movement;
 
 constexpr float kAnimStride = 9.5f;       // px walked per walk frame
 constexpr int kWalkFrames = 8;
 
 enum class Row : int { plain = 0, fire = 64, trapped = 128, slowed = 192, suit = 256 };
 
-void apply_friction(float& speed) {
-  if (speed > 0) {
-    speed -= kFriction;
-    if (speed <= 0) speed = 0;
-  } else if (speed < 0) {
-    speed += kFriction;
-    if (speed >= 0) speed = 0;
-  }
+// The controls as the body's steps take them.
+body::Controls controls_of(Game& game) {
+  body::Controls in;
+  in.left = left_held(game);
+  in.right = right_held(game);
+  in.up = up_held(game);
+  in.down = down_held(game);
+  in.jump = jump_input_value(game);
+  in.joypad = !keyboard_mode(game);
+  return in;
 }
 
-void walk(Game& game) {
-  Player& p = game.player;
-  if (left_held(game)) {
-    p.speed_x -= kWalkStep;
-    p.facing = 1;
-  }
-  if (right_held(game)) {
-    p.speed_x += kWalkStep;
-    p.facing = 0;
-  }
+body::Flow flow_of(const GameFlow& f) {
+  return {f.paused, static_cast<int>(f.play_state), static_cast<int>(f.stage_cleared),
+          static_cast<int>(f.game_over_state)};
 }
 
-void friction(Game& game) {
-  Player& p = game.player;
-  if (keyboard_mode(game)) {
-    if (!(game.platform.key_down(key::kLeft) && game.platform.key_down(key::kRight))) apply_friction(p.speed_x);
-  } else {
-    if ((game.pad_bits & pad::kLeft) == 0) apply_friction(p.speed_x);
-    if ((game.pad_bits & pad::kRight) == 0) apply_friction(p.speed_x);
-  }
-}
-
-void jump(Game& game) {
-  Player& p = game.player;
-  const GameFlow& f = game.flow;
-  if (jump_button_held(game) && p.airborne == 0 && p.jump_held == 0 && f.paused == 0 &&
-      f.game_over_state == 0 && p.trapped == 0 && p.slowed == 0 && p.returning == 0 && p.pipe_state == 0 &&
-      f.play_state == 1 && f.stage_cleared == 0) {
-    p.airborne = 1;
-    p.speed_y = kJumpSpeed;
-    p.jump_held = 1;
-    play_se(game, Sound::jump);
-  }
-  p.jump_held = jump_input_value(game);
-}
-
-void gravity(Game& game, float relief) {
-  Player& p = game.player;
-  const GameFlow& f = game.flow;
-  if (p.pipe_state != 0 || p.returning != 0 || f.paused != 0 || f.stage_cleared != 0 || f.game_over_state != 0) {
-    return;
-  }
-  p.speed_y += kGravity[p.suit_power][p.jump_power][jump_button_held(game) ? 1 : 0] - relief;
-}
-
-void limit_vertical(Player& p) {
-  const float cap = kFallCap[p.suit_power][p.in_water];
-  if (p.speed_y > cap) {
-    p.speed_y = cap;
-    p.airborne = 1;
-  } else if (p.in_water == 1 && p.speed_y < kSwimRiseCap) {
-    p.speed_y = kSwimRiseCap;
-  } else if (p.speed_y > 0) {
-    p.airborne = 1;
-  }
-}
-
-void limit_horizontal(Player& p, float cap) { p.speed_x = std::clamp(p.speed_x, -cap, cap); }
-
-void move(Game& game) {
-  Player& p = game.player;
-  if (p.pipe_state != 0) {
-    move_in_pipe(game);
-    return;
-  }
-  const GameFlow& f = game.flow;
-  if (f.paused == 0 && f.play_state == 1 && f.game_over_state == 0 && p.trapped == 0) {
-    p.x += p.drift_x + p.speed_x;
-    p.y += p.speed_y;
-    p.anim_distance += p.speed_x;
-  }
-}
-
-void keep_in_bounds(Game& game) {
-  Player& p = game.player;
-  const float map_w = static_cast<float>(game.map.width * 32);
-  const float map_h = static_cast<float>(game.map.height * 32);
-  if (game.camera.camera_follow == 1) {
-    if (p.x < 0) p.x = 0;
-    if (p.y < 0) p.y = 0;
-    if (p.x > map_w - 32) p.x = map_w - 32;
-  } else {
-    if (p.x < -game.camera.offset_x) p.x = -game.camera.offset_x;
-    if (p.y < 0) p.y = 0;
-    if (p.x > 608 - game.camera.offset_x) p.x = 608 - game.camera.offset_x;
-  }
-  if (p.y > map_h - 64) {
-    p.y = map_h - 64;
-    p.airborne = 0;
-    p.jump_held = 0;
-  }
+body::Bounds bounds_of(const Game& game) {
+  return {game.map.width, game.map.height, game.camera.camera_follow, game.camera.offset_x};
 }
 
 void animate_walk(Player& p) {
@@ -165,34 +81,23 @@ void restore_drawing(Game& game) {
   game.platform.set_blend(BlendMode::none, 0);
 }
 
-float relief_of(const Player& p) { return std::min(std::fabs(p.speed_x), kReliefMax); }
-
 void start_player_frame_in_play(Game& game) {
   Player& p = game.player;
-  if (p.pipe_state != 0) {
-    p.pipe_timer += 1;
-  } else {
-    if (player_can_act(game)) walk(game);
-    if (player_can_act(game) && enter_pipe(game)) p.pipe_timer += 1;
-  }
+  body::Body b = body_of(p);
+  const body::Started started = body::start_frame(b, powers_of(p), flow_of(game.flow), controls_of(game));
+  set_body(p, b);
+  if (started.entered_pipe) play_se(game, Sound::pipe);
 }
 
 void finish_player_frame_in_play(Game& game) {
   Player& p = game.player;
-  step_pipe_exit(game);
-  if (player_can_act(game)) friction(game);
-  const float relief = relief_of(p);
-  jump(game);
-  gravity(game, relief);
-  if (p.returning == 0 && game.flow.stage_cleared == 1) p.speed_y += kClearFall;
-  if (p.returning == 0) {
-    limit_vertical(p);
-    limit_horizontal(p, p.slowed == 1 ? kSlowedRunCap : kRunCap);
-  }
-  move(game);
-  keep_in_bounds(game);
+  body::Body b = body_of(p);
+  const body::Finished moved =
+      body::finish_frame(b, powers_of(p), flow_of(game.flow), controls_of(game), bounds_of(game));
+  set_body(p, b);
+  if (moved.jumped) play_se(game, Sound::jump);
   animate_walk(p);
-  if (game.progress.hp[game.difficulty] <= 0 && game.flow.game_over_state == 0) game.flow.game_over_state = 1;
+  if (game.progress.hp[game.difficulty] <= 0 && !game_lost(game.flow)) game.flow.game_over_state = GameOverState::fading_in;
   step_immunity(game);
   draw_row(game, static_cast<Row>(figure_row(p)));
   count_trap_escape(game);
@@ -205,28 +110,16 @@ void finish_player_frame_in_play(Game& game) {
 // The title demo: the player runs right by itself and never jumps.
 void start_player_frame_in_demo(Game& game) {
   Player& p = game.player;
-  const GameFlow& f = game.flow;
-  if (p.pipe_state != 0) {
-    p.pipe_timer += 1;
-  } else if (f.paused == 0 && f.play_state == 1 && f.stage_cleared == 0 && f.game_over_state == 0 &&
-             p.trapped == 0 && p.returning == 0) {
-    p.facing = 0;
-    p.speed_x += kDemoRunStep;
-  }
+  body::Body b = body_of(p);
+  body::start_demo_frame(b, powers_of(p), flow_of(game.flow));
+  set_body(p, b);
 }
 
 void finish_player_frame_in_demo(Game& game) {
   Player& p = game.player;
-  const GameFlow& f = game.flow;
-  step_pipe_exit(game);
-  p.speed_y += kDemoGravity - relief_of(p);
-  if (p.returning == 0) {
-    if (f.stage_cleared == 1) p.speed_y += kClearFall;
-    limit_vertical(p);
-    limit_horizontal(p, p.slowed == 1 ? kDemoSlowedRunCap : kDemoRunCap);
-  }
-  move(game);
-  keep_in_bounds(game);
+  body::Body b = body_of(p);
+  body::finish_demo_frame(b, powers_of(p), flow_of(game.flow), bounds_of(game));
+  set_body(p, b);
   animate_walk(p);
   step_immunity(game);
   draw_row(game, p.fire_power == 1 ? Row::fire : Row::plain);

@@ -2,9 +2,13 @@
 // pixels, speeds in pixels per frame.
 #pragma once
 
+#include "rules/sizes.h"
+
 namespace petrica {
 
 struct Game;
+
+inline constexpr int kAirFull = 256;  // a full breath: the air the player has out of the water
 
 struct Player {
   float x = 0;
@@ -18,7 +22,7 @@ struct Player {
   int anim_frame = 0;
   float anim_distance = 0;
   int in_water = 0;
-  int air = 256;
+  int air = kAirFull;
   int fire_power = 0;
   int jump_power = 0;
   int suit_power = 0;
@@ -103,12 +107,10 @@ inline void reset_player_for_stage(Player& p, bool demo) {
   });
 }
 
-inline constexpr int kPlayerWidth = 32;   // px
-inline constexpr int kPlayerHeight = 64;  // px
-
 // The player's pass moves and draws the player for one frame: input, pipes,
-// friction, jump, gravity, limits, movement, bounds, animation, statuses and
-// overlays. It runs in two halves around a pipe warp, whose fades belong to
+// friction, jump, gravity, limits, movement, bounds (the body's steps of
+// rules/player_body.h, which the level checker runs too), animation,
+// statuses and overlays. It runs in two halves around a pipe warp, whose fades belong to
 // the frame order (update_player in app/frame_orders.h): the pipe timer with
 // walking and pipe entry (or the demo's run), then everything after the warp.
 void start_player_frame(Game& game);

@@ -1,13 +1,13 @@
 #include "game/player_status.h"
 
-#include <cmath>
-
 #include "game/game.h"
 #include "game/gates.h"
 #include "game/sounds.h"
 #include "game/camera.h"
+#include "game/player_body.h"
 #include "game/player_input.h"
 #include "rules/pipes.h"
+#include "rules/exact_math.h"
 
 namespace petrica {
 namespace {
@@ -42,28 +42,14 @@ void damage_player(Game& game) {
   if (before != 1 && p.barrier_level == -1) p.barrier_on = 0;
 }
 
-bool enter_pipe(Game& game) {
-  Player& p = game.player;
-  const int state = entered_state(p.pipe_mask, down_held(game), up_held(game), right_held(game), left_held(game),
-                                  p.airborne == 0 && p.speed_y == 0);
-  if (state == none) return false;
-  p.pipe_state = state;
-  play_se(game, Sound::pipe);
-  return true;
-}
-
 bool pipe_warp_due(const Game& game) { return warp_due(game.player.pipe_state, game.player.pipe_timer); }
 
 void warp_through_pipe(Game& game) {
   Player& p = game.player;
-  const Point arrival = warp_arrival(p.pipe_state, p.warp_x, p.warp_y);
-  p.x = arrival.x;
-  p.y = arrival.y;
-  p.speed_x = p.speed_y = 0;
-  p.pipe_timer = 0;
-  p.pipe_state += kLeaveOffset;
+  body::Body b = body_of(p);
+  body::arrive_through_pipe(b, p.warp_x, p.warp_y);
+  set_body(p, b);
   game.stage.background = game.stage.zone_background;
-  p.pipe_mask = 0;
   Wind& w = game.wind;
   if (p.zone_wind == 0) {
     w.wind_state = -1;
@@ -76,30 +62,9 @@ void warp_through_pipe(Game& game) {
   centre_camera_on_player(game);
 }
 
-void step_pipe_exit(Game& game) {
-  Player& p = game.player;
-  if (exit_due(p.pipe_state, p.pipe_timer)) {
-    p.pipe_mask = 0;
-    p.pipe_state = 0;
-    p.pipe_timer = 0;
-    p.speed_x = p.speed_y = 0;
-  }
-}
-
-void move_in_pipe(Game& game) {
-  Player& p = game.player;
-  switch (p.pipe_state) {
-    case enter_down: case leave_down: p.y += kSpeed; break;
-    case enter_up: case leave_up: p.y -= kSpeed; break;
-    case enter_right: case leave_right: p.x += kSpeed; break;
-    case enter_left: case leave_left: p.x -= kSpeed; break;
-    default: break;
-  }
-}
-
 void step_immunity(Game& game) {
   Player& p = game.player;
-  if (p.invincible == 1 && game.flow.paused == 0) {
+  if (p.invincible == 1 && !is_paused(game.flow)) {
     p.invincible_timer -= 1;
     if (p.invincible_timer <= 0) {
       p.invincible_timer = 0;
@@ -134,9 +99,9 @@ void count_trap_escape(Game& game) {
 void steer_return_flight(Game& game) {
   Player& p = game.player;
   if (p.returning != 1) return;
-  const float angle = std::atan2(p.safe_y - p.y, p.safe_x - p.x);
-  p.speed_x = kReturnSpeed * std::cos(angle);
-  p.speed_y = kReturnSpeed * std::sin(angle);
+  const float angle = exact_atan2(p.safe_y - p.y, p.safe_x - p.x);
+  p.speed_x = kReturnSpeed * exact_cos(angle);
+  p.speed_y = kReturnSpeed * exact_sin(angle);
   p.drift_x = 0;
   if (p.safe_x - kReturnArrival < p.x && p.x < p.safe_x + kReturnArrival &&
       p.safe_y - kReturnArrival < p.y && p.y < p.safe_y + kReturnArrival) {

@@ -6,17 +6,11 @@ namespace petrica {
 
 struct Game;
 
-// Tries the four pipe entries; true when one was entered.
-bool enter_pipe(Game& game);
 // The warp comes on the 40th frame of entering. Between its fades (which the
 // frame order runs) the player is put at the warp exit, the stage takes the
 // zone's background, the wind follows the zone and the countdowns stop.
 bool pipe_warp_due(const Game& game);
 void warp_through_pipe(Game& game);
-// The end of leaving a pipe, after 32 frames.
-void step_pipe_exit(Game& game);
-// Moves the player 2 px per frame along the pipe.
-void move_in_pipe(Game& game);
 // Counts the clock down and chooses the blink of the body.
 void step_immunity(Game& game);
 // Ten fresh jump presses free a trapped player.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "rules/sizes.h"
+
 namespace petrica {
 namespace {
 
-constexpr int kScreenW = 640;
-constexpr int kScreenH = 480;
 constexpr double kFillBelow = 0.75;  // whole-number scaling using less of the height than this fills instead
 
 }  // namespace

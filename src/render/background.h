@@ -1,15 +1,13 @@
-// The stage's background picture and the sweeping wind of windy stages.
+// The stage's background picture and the streak of the sweeping wind, as
+// the wind's step (game/wind.h) left them this frame.
 #pragma once
-
-#include "game/wind.h"
 
 namespace petrica {
 
 struct Game;
 
-// The background picture, then the wind: it advances its gust and pushes
-// the player (the frame order runs it first, so the push is part of the
-// player's frame), and the player's wind drift is damped.
-void draw_background_and_blow_wind(Game& game);
+// The background picture, then the streak while a gust sweeps. The frame
+// order runs it right after blow_wind, first of the frame's drawing.
+void draw_background(const Game& game);
 
 }  // namespace petrica

@@ -1,10 +1,8 @@
 #include "render/hud.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/game.h"
-#include "render/attack_view.h"
 #include "render/text.h"
 
 namespace petrica {
@@ -12,14 +10,11 @@ namespace {
 
 constexpr Color kWhite{255, 255, 255};
 constexpr Color kFrame{14, 14, 14};
-constexpr int kMaxHearts = 20;
 constexpr int kHeartsPerRow = 10;
 constexpr int kHeartSpacing = 18;  // px
 constexpr int kGaugeWidth = 256;   // px at the full value
-constexpr int kAirFull = 256;
 
-// Per boss: how far the shown hit points move per frame, and where its name starts.
-constexpr int kBarStep[kBossCount] = {1, 4, 5, 25};
+// Per boss: where its name starts.
 constexpr int kNameX[kBossCount] = {160, 180, 140, 160};
 constexpr int kEnglishNameRight = 330;  // px, a little left of the bar
 
@@ -28,10 +23,9 @@ void gauge_frame(Platform& p, int top) {
   p.draw_box(339, top + 1, 597, top + 11, kFrame, false);
 }
 
-// Also clamps the hit points to what the hearts can show.
-void draw_hearts_and_clamp_hp(Game& game) {
-  int& h = game.progress.hp[game.difficulty];
-  h = std::clamp(h, 0, kMaxHearts);
+// The hit points as step_hud_gauges left them: 0..20.
+void draw_hearts(const Game& game) {
+  const int h = game.progress.hp[game.difficulty];
   const int heart = game.assets.tex(Texture::heart);
   for (int i = 0; i < h; ++i) {
     const int row = i / kHeartsPerRow;
@@ -40,17 +34,13 @@ void draw_hearts_and_clamp_hp(Game& game) {
   }
 }
 
-// The shown hit points move towards the real ones a step each frame.
-void draw_and_step_boss_bars(Game& game) {
+// Each present boss's name and bar, as step_hud_gauges left it.
+void draw_boss_bars(const Game& game) {
   if (game.bosses.boss_stage != 1) return;
   Platform& p = game.platform;
   for (int b = 0; b < kBossCount; ++b) {
     if (game.bosses.state(b) != kBossPresent) continue;
-    BossHealth& boss = game.bosses.health(b);
-    if (boss.boss_hp < 1) boss.boss_hp = 0;
-    if (boss.boss_hp < boss.boss_hp_shown) boss.boss_hp_shown -= kBarStep[b];
-    if (boss.boss_hp > boss.boss_hp_shown) boss.boss_hp_shown += kBarStep[b];
-    boss.boss_bar_fraction = static_cast<float>(boss.boss_hp_shown) / static_cast<float>(boss.boss_hp_max);
+    const BossHealth& boss = game.bosses.health(b);
     const int font = hud_font(game, FontSize::s18);
     if (game.settings.language == Language::en) {
       // Ends where the bar starts, whatever the name's length.
@@ -68,12 +58,12 @@ void draw_and_step_boss_bars(Game& game) {
 
 }  // namespace
 
-void draw_play_hud_and_step_boss_bars(Game& game) {
+void draw_play_hud(const Game& game) {
   Platform& p = game.platform;
   const int f28 = hud_font(game, FontSize::s28);
   const int f18 = hud_font(game, FontSize::s18);
   draw_shown(game, 18, 18, stage_label_text(game), kWhite, f28);
-  draw_hearts_and_clamp_hp(game);
+  draw_hearts(game);
   draw_shown(game, 260, 50, "STAR:", kWhite, f18);
   gauge_frame(p, 54);
   const int stars = game.progress.stars[game.difficulty];
@@ -85,8 +75,7 @@ void draw_play_hud_and_step_boss_bars(Game& game) {
     p.draw_image_part(340, 76, 0, 0, air, 8, game.assets.tex(Texture::air_bar), true, false);
   }
   draw_localized(game, 336, 18, "体力:", kWhite, f28);
-  draw_and_step_boss_bars(game);
-  draw_attack_hud(game);
+  draw_boss_bars(game);
 }
 
 }  // namespace petrica

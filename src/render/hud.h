@@ -7,8 +7,8 @@ namespace petrica {
 
 struct Game;
 
-// Draws the display; it also clamps the hit points to 0..20 and moves each
-// boss bar's shown value a step towards the boss's hit points.
-void draw_play_hud_and_step_boss_bars(Game& game);
+// Draws the display as the gauges' step (game/hud_gauges.h) left it this
+// frame: the frame order runs that step right before.
+void draw_play_hud(const Game& game);
 
 }  // namespace petrica

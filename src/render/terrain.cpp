@@ -43,13 +43,13 @@ bool visible(const View& v, int x, int y) {
          v.oy > (y - kViewRows) * 32 && v.oy < y * 32 + 32;
 }
 
-void draw_cell(Game& game, int x, int y, int image, int src_x, int src_y) {
+void draw_cell(const Game& game, int x, int y, int image, int src_x, int src_y) {
   const ScreenPoint s = screen_position(game, static_cast<float>(x * 32), static_cast<float>(y * 32));
   game.platform.draw_image_part(s.x, s.y, src_x, src_y, kTileSize, kTileSize, image, true, false);
 }
 
 // The picture of a front-pass code as the current states choose it.
-void draw_front_cell(Game& game, int x, int y, uint8_t code) {
+void draw_front_cell(const Game& game, int x, int y, uint8_t code) {
   const TileInfo& info = tile_info(code);
   if (info.pass != TilePass::front) return;
   const int tile = game.assets.tex(Texture::tile);
@@ -95,7 +95,7 @@ void draw_front_cell(Game& game, int x, int y, uint8_t code) {
   if (alpha >= 0) game.platform.set_blend(BlendMode::none, 0);
 }
 
-void draw_back_cell(Game& game, int x, int y, uint8_t code) {
+void draw_back_cell(const Game& game, int x, int y, uint8_t code) {
   const TileInfo& info = tile_info(code);
   if (info.pass != TilePass::back) return;
   if (info.picture == TilePicture::timed_block) {
@@ -108,7 +108,7 @@ void draw_back_cell(Game& game, int x, int y, uint8_t code) {
 
 }  // namespace
 
-void draw_terrain(Game& game) {
+void draw_terrain(const Game& game) {
   const View v = view_of(game.camera);
   const TileMap& map = game.map;
   bool first_row = true;
@@ -124,7 +124,7 @@ void draw_terrain(Game& game) {
 
 // Only cells in the view are visible, so walking the same 21x16 window as
 // the front pass draws exactly what a walk over the whole map would.
-void draw_terrain_extra(Game& game) {
+void draw_terrain_extra(const Game& game) {
   const View v = view_of(game.camera);
   const TileMap& map = game.map;
   bool first_row = true;

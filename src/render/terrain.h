@@ -6,7 +6,7 @@ namespace petrica {
 
 struct Game;
 
-void draw_terrain_extra(Game& game);
-void draw_terrain(Game& game);
+void draw_terrain_extra(const Game& game);
+void draw_terrain(const Game& game);
 
 }  // namespace petrica

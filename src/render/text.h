@@ -35,34 +35,34 @@ inline int shown_font(const Game& game, std::string_view shown, int font) {
 }
 
 // The width of a text as it is shown (its own font chosen as above).
-inline int shown_width(Game& game, std::string_view shown, int font) {
+inline int shown_width(const Game& game, std::string_view shown, int font) {
   return game.platform.text_width(shown, shown_font(game, shown, font));
 }
 
 // Draws a text as it is, in the font chosen as above.
-inline void draw_shown(Game& game, int x, int y, std::string_view shown, Color color, int font) {
+inline void draw_shown(const Game& game, int x, int y, std::string_view shown, Color color, int font) {
   game.platform.draw_text(x, y, shown, color, shown_font(game, shown, font));
 }
 
 // x at which a text is drawn centred on 320: the whole text's width, halved
 // with truncation.
-inline int centred_x(Game& game, std::string_view shown, int font) { return 320 - shown_width(game, shown, font) / 2; }
+inline int centred_x(const Game& game, std::string_view shown, int font) { return 320 - shown_width(game, shown, font) / 2; }
 
 // Draws a text centred on 320 (shifted by dx) at y, in the player's language.
-inline void draw_centred(Game& game, std::string_view text, int y, int font, Color color, int dx = 0) {
+inline void draw_centred(const Game& game, std::string_view text, int y, int font, Color color, int dx = 0) {
   const std::string_view shown = localized(game, text);
   draw_shown(game, dx + centred_x(game, shown, font), y, shown, color, font);
 }
 
 // Draws a text at (x, y) in the player's language.
-inline void draw_localized(Game& game, int x, int y, std::string_view text, Color color, int font) {
+inline void draw_localized(const Game& game, int x, int y, std::string_view text, Color color, int font) {
   draw_shown(game, x, y, localized(game, text), color, font);
 }
 
 // Draws a cursor marker (">" and "<" around spaces) centred on 320 at y, in
 // the Japanese face whatever the language: its half-width spaces are what
 // the markers are measured for.
-inline void draw_marker(Game& game, std::string_view marker, int y, int font, Color color) {
+inline void draw_marker(const Game& game, std::string_view marker, int y, int font, Color color) {
   game.platform.draw_text(320 - game.platform.text_width(marker, font) / 2, y, marker, color, font);
 }
 

@@ -108,6 +108,8 @@ constexpr TextEntry kTexts[] = {
     // The settings screen.
     {"settings.title", "設定", "Settings"},
     {"settings.language", "言語", "Language"},
+    {"settings.japanese", "日本語", "Japanese"},
+    {"settings.english", "English", "English"},
     {"settings.music_volume", "音楽の音量", "Music volume"},
     {"settings.effects_volume", "効果音の音量", "Sound volume"},
     {"settings.keyboard", "キーボード操作", "Keyboard controls"},
@@ -209,7 +211,7 @@ constexpr TextEntry kTexts[] = {
 
 std::span<const TextEntry> text_table() { return kTexts; }
 
-std::string pad_button_text(Game& game, int button) {
+std::string pad_button_text(const Game& game, int button) {
   if (button < 1) return "-";
   const std::string name = game.platform.pad_button_name(button);
   if (!name.empty()) return name;
@@ -222,6 +224,13 @@ std::string stage_label_text(const Game& game) {
   const std::string boss = "(ボス)";
   const auto at = label.find(boss);
   return "Stage " + (at == std::string::npos ? label : label.substr(0, at) + " (Boss)" + label.substr(at + boss.size()));
+}
+
+const char* text_wording(const char* id) {
+  for (const TextEntry& t : kTexts) {
+    if (std::string_view(id) == t.id) return t.ja;
+  }
+  return id;
 }
 
 std::string_view localized(const Game& game, std::string_view ja) { return localized(game.settings.language, ja); }

@@ -21,6 +21,10 @@ struct TextEntry {
 // Every text that has an English wording.
 std::span<const TextEntry> text_table();
 
+// The Japanese wording of the text `id` (the id itself when there is none):
+// what a place that names its texts by id draws.
+const char* text_wording(const char* id);
+
 // `ja` in the player's language: its English wording when the language is
 // English and it has one, otherwise itself.
 std::string_view localized(const Game& game, std::string_view ja);
@@ -38,7 +42,7 @@ bool is_japanese_text(std::string_view text);
 // A controller button (1..12) as the player knows it: its name on the
 // controller in use ("A", "×", "Start") when that is known, else its
 // number ("ボタン5", "Button 5"); "-" for none.
-std::string pad_button_text(Game& game, int button);
+std::string pad_button_text(const Game& game, int button);
 
 // "ステージ:1-5(ボス)" or "Stage 1-5 (Boss)": the label of the stage being played.
 std::string stage_label_text(const Game& game);

@@ -5,9 +5,10 @@
 
 #include <cmath>
 
+#include "rules/sizes.h"
+
 namespace petrica::boxes {
 
-inline constexpr float kPlayerHeight = 64;  // px: a landed player's y is the cell's top minus this
 inline constexpr float kHeadBounce = 0.3f;  // px per frame downwards after a head hit
 
 // Feet coming down on the cell's top (half_width 26 for plain ground, 28 for

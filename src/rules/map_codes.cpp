@@ -7,19 +7,13 @@
 namespace petrica {
 namespace {
 
-struct NamedCode {
-  std::string_view name;
-  std::uint8_t code;
-};
-
+// The objects that are not enemies (those are object::kEnemies).
 constexpr std::array kObjectNames = {
-    NamedCode{"patroller", 1},        NamedCode{"hammer_thrower", 2},  NamedCode{"shell_walker", 3},
-    NamedCode{"burnable_patroller", 4}, NamedCode{"binder", 5},         NamedCode{"curse_floater", 6},
-    NamedCode{"leaper", 7},           NamedCode{"burst_floater", 8},   NamedCode{"mole", 9},
-    NamedCode{"urchin", 10},          NamedCode{"boar", 11},           NamedCode{"witch", 12},
-    NamedCode{"small_lift_left", 17}, NamedCode{"large_lift_left", 18}, NamedCode{"small_lift_up", 19},
-    NamedCode{"large_lift_up", 20},   NamedCode{"goal", 21},           NamedCode{"star", 22},
-    NamedCode{"switch_star", 23},     NamedCode{"heart", 24},          NamedCode{"player", 31},
+    NamedCode{"mole", 9},          NamedCode{"urchin", 10},         NamedCode{"boar", 11},
+    NamedCode{"witch", 12},        NamedCode{"small_lift_left", 17}, NamedCode{"large_lift_left", 18},
+    NamedCode{"small_lift_up", 19}, NamedCode{"large_lift_up", 20},  NamedCode{"goal", 21},
+    NamedCode{"star", 22},         NamedCode{"switch_star", 23},     NamedCode{"heart", 24},
+    NamedCode{"player", 31},
 };
 
 // Markers with a plain name; the numbered families are handled below.
@@ -62,6 +56,7 @@ std::optional<int> parse_small_number(std::string_view text) {
 
 std::optional<std::string> code_name(MapLayer layer, std::uint8_t code) {
   if (layer == MapLayer::objects) {
+    if (object::is_enemy(code)) return std::string(object::enemy_name(code));
     for (const auto& n : kObjectNames)
       if (n.code == code) return std::string(n.name);
     return std::nullopt;
@@ -79,6 +74,8 @@ std::optional<std::string> code_name(MapLayer layer, std::uint8_t code) {
 
 std::optional<std::uint8_t> code_by_name(MapLayer layer, std::string_view name) {
   if (layer == MapLayer::objects) {
+    for (const auto& n : object::kEnemies)
+      if (n.name == name) return n.code;
     for (const auto& n : kObjectNames)
       if (n.name == name) return n.code;
     return std::nullopt;
@@ -101,7 +98,7 @@ bool code_has_meaning(MapLayer layer, std::uint8_t code) {
       return code <= 163 || (code >= 177 && code <= 204) || (code >= 208 && code <= 213) ||
              (code >= 224 && code <= 229);
     case MapLayer::objects:
-      return code <= 12 || (code >= 17 && code <= 24) || code == object::kPlayerStart;
+      return code == 0 || code_name(layer, code).has_value();
     case MapLayer::markers:
       return code <= marker::kSpring;
   }

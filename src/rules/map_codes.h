@@ -4,6 +4,7 @@
 // these; nothing else spells a layer code.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,10 +19,34 @@ enum class MapLayer : int {
   markers = 2,  // invisible marker codes
 };
 
+// A code with the name the level texts write it by.
+struct NamedCode {
+  std::string_view name;
+  std::uint8_t code;
+};
+
 // Object codes of layer 1.
 namespace object {
-inline constexpr std::uint8_t kEnemyFirst = 1;  // enemy kinds 1..8 in EnemyKind order
-inline constexpr std::uint8_t kEnemyLast = 8;
+// The enemy kinds; the game's list of kinds (game/enemies/enemy_tables.h)
+// gives each its table and its step, and knows it by this code.
+inline constexpr std::uint8_t kPatroller = 1;
+inline constexpr std::uint8_t kHammerThrower = 2;
+inline constexpr std::uint8_t kShellWalker = 3;
+inline constexpr std::uint8_t kBurnablePatroller = 4;
+inline constexpr std::uint8_t kBinder = 5;
+inline constexpr std::uint8_t kCurseFloater = 6;
+inline constexpr std::uint8_t kLeaper = 7;
+inline constexpr std::uint8_t kBurstFloater = 8;
+inline constexpr std::array kEnemies = {
+    NamedCode{"patroller", kPatroller},
+    NamedCode{"hammer_thrower", kHammerThrower},
+    NamedCode{"shell_walker", kShellWalker},
+    NamedCode{"burnable_patroller", kBurnablePatroller},
+    NamedCode{"binder", kBinder},
+    NamedCode{"curse_floater", kCurseFloater},
+    NamedCode{"leaper", kLeaper},
+    NamedCode{"burst_floater", kBurstFloater},
+};
 inline constexpr std::uint8_t kBossFirst = 9;   // mole, urchin, boar, witch
 inline constexpr std::uint8_t kBossLast = 12;
 inline constexpr std::uint8_t kLiftFirst = 17;  // small left, large left, small up, large up
@@ -31,6 +56,25 @@ inline constexpr std::uint8_t kStar = 22;
 inline constexpr std::uint8_t kSwitchStar = 23;
 inline constexpr std::uint8_t kHeart = 24;
 inline constexpr std::uint8_t kPlayerStart = 31;
+
+// Whether the code is one of an enemy kind.
+constexpr bool is_enemy(std::uint8_t code) {
+  for (const NamedCode& e : kEnemies)
+    if (e.code == code) return true;
+  return false;
+}
+// The name of an enemy kind's code ("leaper"); empty for other codes.
+constexpr std::string_view enemy_name(std::uint8_t code) {
+  for (const NamedCode& e : kEnemies)
+    if (e.code == code) return e.name;
+  return {};
+}
+// One kind each, by name, for what places a single object (the tests' maps).
+inline constexpr std::uint8_t kMole = kBossFirst;  // then urchin, boar, witch
+inline constexpr std::uint8_t kSmallLiftLeft = kLiftFirst;
+inline constexpr std::uint8_t kLargeLiftLeft = kLiftFirst + 1;
+inline constexpr std::uint8_t kSmallLiftUp = kLiftFirst + 2;
+inline constexpr std::uint8_t kLargeLiftUp = kLiftLast;
 }  // namespace object
 
 // Marker codes of layer 2.

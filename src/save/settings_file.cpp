@@ -1,9 +1,14 @@
 #include "save/settings_file.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <sstream>
+
+#include "platform/small_files.h"
 
 namespace petrica {
 namespace {
@@ -25,93 +30,56 @@ std::optional<int> whole_number(std::string_view s) {
   return v;
 }
 
-// One setting: how its value reads (an empty answer is a problem text) and writes.
-struct Key {
-  const char* name;
-  std::string (*read)(std::string_view value, Settings& s);  // "" when taken
-  std::string (*write)(const Settings& s);                   // "" leaves the key out
-};
-
-std::string read_volume(std::string_view v, int& out) {
-  const auto n = whole_number(v);
-  if (!n || *n < 0 || *n > kMaxVolumeLevel) return "a volume is a whole number from 0 to 10";
-  out = *n;
-  return {};
+// A row's value read from the file: "" when taken, else why not.
+std::string read_value(const SettingRow& row, std::string_view v, Settings& s) {
+  switch (row.form) {
+    case SettingForm::words:
+      for (int i = 0; i < kMostSettingWords; ++i) {
+        if (row.words[i] && v == row.words[i]) {
+          row.set(s, i);
+          return {};
+        }
+      }
+      break;
+    case SettingForm::level:
+      if (const auto n = whole_number(v); n && *n >= 0 && *n <= kFullSoundLevel) {
+        row.set(s, *n);
+        return {};
+      }
+      break;
+    case SettingForm::window_size: {
+      const auto x = v.find('x');
+      const auto w = x == std::string_view::npos ? std::nullopt : whole_number(v.substr(0, x));
+      const auto h = x == std::string_view::npos ? std::nullopt : whole_number(v.substr(x + 1));
+      if (w && h && *w >= kMinWindowW && *h >= kMinWindowH && *w <= kMaxWindowW && *h <= kMaxWindowH) {
+        s.window_w = *w;
+        s.window_h = *h;
+        return {};
+      }
+      break;
+    }
+    case SettingForm::none: break;
+  }
+  return row.problem;
 }
 
-std::string read_switch(std::string_view v, bool& out, const char* on, const char* off) {
-  if (v == on) {
-    out = true;
-  } else if (v == off) {
-    out = false;
-  } else {
-    return std::string("the value is ") + on + " or " + off;
+// A row's value as the file spells it; "" leaves the key out.
+std::string write_value(const SettingRow& row, const Settings& s) {
+  switch (row.form) {
+    case SettingForm::words: {
+      const int v = row.get(s);
+      return v >= 0 && v < kMostSettingWords && row.words[v] ? row.words[v] : "";
+    }
+    case SettingForm::level: return std::to_string(row.get(s));
+    case SettingForm::window_size: return std::to_string(s.window_w) + "x" + std::to_string(s.window_h);
+    case SettingForm::none: break;
   }
   return {};
 }
 
-std::string read_answer(std::string_view v, int& out, const char* yes, const char* no) {
-  bool b = false;
-  std::string why = read_switch(v, b, yes, no);
-  if (why.empty()) out = b ? 1 : 0;
-  return why;
-}
-
-const Key kKeys[] = {
-    {"language",
-     [](std::string_view v, Settings& s) -> std::string {
-       if (v == "ja") s.language = Language::ja;
-       else if (v == "en") s.language = Language::en;
-       else return "the language is ja or en";
-       return {};
-     },
-     [](const Settings& s) -> std::string { return language_code(s.language); }},
-    {"music_volume", [](std::string_view v, Settings& s) { return read_volume(v, s.music_volume); },
-     [](const Settings& s) { return std::to_string(s.music_volume); }},
-    {"effects_volume", [](std::string_view v, Settings& s) { return read_volume(v, s.effects_volume); },
-     [](const Settings& s) { return std::to_string(s.effects_volume); }},
-    {"pause_on_focus_loss",
-     [](std::string_view v, Settings& s) { return read_switch(v, s.pause_on_focus_loss, "on", "off"); },
-     [](const Settings& s) -> std::string { return s.pause_on_focus_loss ? "on" : "off"; }},
-    {"scaling",
-     [](std::string_view v, Settings& s) -> std::string {
-       if (v == "auto") s.scaling = Scaling::automatic;
-       else if (v == "sharp") s.scaling = Scaling::sharp;
-       else if (v == "fill") s.scaling = Scaling::fill;
-       else return "the scaling is auto, sharp or fill";
-       return {};
-     },
-     [](const Settings& s) -> std::string { return scaling_code(s.scaling); }},
-    {"window_size",
-     [](std::string_view v, Settings& s) -> std::string {
-       const auto x = v.find('x');
-       const auto w = x == std::string_view::npos ? std::nullopt : whole_number(v.substr(0, x));
-       const auto h = x == std::string_view::npos ? std::nullopt : whole_number(v.substr(x + 1));
-       if (!w || !h || *w < kMinWindowW || *h < kMinWindowH || *w > kMaxWindowW || *h > kMaxWindowH) {
-         return "the window size is WIDTHxHEIGHT, from 160x120 to 7680x4320";
-       }
-       s.window_w = *w;
-       s.window_h = *h;
-       return {};
-     },
-     [](const Settings& s) { return std::to_string(s.window_w) + "x" + std::to_string(s.window_h); }},
-    {"startup_questions",
-     [](std::string_view v, Settings& s) {
-       return read_switch(v, s.remember_startup_answers, "remember", "ask");
-     },
-     [](const Settings& s) -> std::string { return s.remember_startup_answers ? "remember" : "ask"; }},
-    {"input_device",
-     [](std::string_view v, Settings& s) { return read_answer(v, s.input_device, "controller", "keyboard"); },
-     [](const Settings& s) -> std::string {
-       return s.input_device < 0 ? "" : s.input_device == 1 ? "controller" : "keyboard";
-     }},
-    {"fullscreen", [](std::string_view v, Settings& s) { return read_answer(v, s.fullscreen, "yes", "no"); },
-     [](const Settings& s) -> std::string { return s.fullscreen < 0 ? "" : s.fullscreen == 1 ? "yes" : "no"; }},
-};
-
-const Key* key_named(std::string_view name) {
-  for (const Key& k : kKeys) {
-    if (name == k.name) return &k;
+const SettingRow* row_named(std::string_view name) {
+  for (const SettingRow& r : kSettingRows) {
+    if (r.key && name == r.key) return &r;
   }
   return nullptr;
 }
@@ -296,12 +264,12 @@ std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& set
       }
       continue;
     }
-    const Key* k = key_named(l.key);
+    const SettingRow* k = row_named(l.key);
     const auto action = binding_named(l.key);
     const auto pad_action = pad_binding_named(l.key);
     if (!k && !action && !pad_action) continue;  // kept for whoever wrote it
     Settings tried = settings;
-    const std::string why = k        ? k->read(l.value, tried)
+    const std::string why = k        ? read_value(*k, l.value, tried)
                             : action ? read_binding(l.value, tried, *action, named, known_key)
                                      : read_pad_binding(l.value, tried, *pad_action, pad_named);
     if (why.empty()) {
@@ -321,12 +289,12 @@ std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& set
 std::string format_settings(std::string_view previous, const Settings& settings) {
   std::string out;
   if (trim(previous).empty()) out = kHeader;
-  bool written[std::size(kKeys)] = {};
+  bool written[std::size(kSettingRows)] = {};
   bool bindings_written[kActionCount] = {};
   bool pad_written[kPadActionCount] = {};
   for (const std::string_view raw : lines_of(previous)) {
     const Line l = split_line(raw);
-    const Key* k = l.setting ? key_named(l.key) : nullptr;
+    const SettingRow* k = l.setting ? row_named(l.key) : nullptr;
     const auto action = l.setting ? binding_named(l.key) : std::nullopt;
     const auto pad_action = l.setting ? pad_binding_named(l.key) : std::nullopt;
     if (pad_action) {
@@ -356,19 +324,20 @@ std::string format_settings(std::string_view previous, const Settings& settings)
       out.append(raw).append("\n");
       continue;
     }
-    const std::string value = k->write(settings);
-    written[k - kKeys] = true;
+    const std::string value = write_value(*k, settings);
+    written[k - kSettingRows] = true;
     if (value.empty()) continue;
     if (l.value == value) {
       out.append(raw).append("\n");  // the player's own spelling of the same value
     } else {
-      out.append(k->name).append(" = ").append(value).append("\n");
+      out.append(k->key).append(" = ").append(value).append("\n");
     }
   }
-  for (std::size_t i = 0; i < std::size(kKeys); ++i) {
-    if (written[i]) continue;
-    const std::string value = kKeys[i].write(settings);
-    if (!value.empty()) out.append(kKeys[i].name).append(" = ").append(value).append("\n");
+  for (std::size_t i = 0; i < std::size(kSettingRows); ++i) {
+    const SettingRow& row = kSettingRows[i];
+    if (written[i] || !row.key) continue;
+    const std::string value = write_value(row, settings);
+    if (!value.empty()) out.append(row.key).append(" = ").append(value).append("\n");
   }
   for (int i = 0; i < kActionCount; ++i) {
     if (bindings_written[i] || binding_value(settings, static_cast<Action>(i)).empty()) continue;
@@ -411,9 +380,10 @@ bool buttons_usable(const PadBindings& pad) {
 
 Settings merge_settings(const Settings& kept, const Settings& ours, const Settings& theirs) {
   Settings merged = theirs;
-  for (const Key& k : kKeys) {
-    const std::string mine = k.write(ours);
-    if (mine != k.write(kept) && !mine.empty()) k.read(mine, merged);
+  for (const SettingRow& row : kSettingRows) {
+    if (!row.key) continue;
+    const std::string mine = write_value(row, ours);
+    if (mine != write_value(row, kept) && !mine.empty()) read_value(row, mine, merged);
   }
   for (int a = 0; a < kActionCount; ++a) {
     if (ours.keys.keys[a] != kept.keys.keys[a]) merged.keys.keys[a] = ours.keys.keys[a];
@@ -442,8 +412,67 @@ void read_old_display_file(std::string_view text, Settings& settings) {
     } else if (name == "scaling") {
       std::string v;
       words >> v;
-      key_named("scaling")->read(v, settings);  // an unknown name keeps the default
+      read_value(*row_named("scaling"), v, settings);  // an unknown name keeps the default
     }
+  }
+}
+
+SettingsFileRead read_settings_file(SettingsStore& store, Settings& settings, const KeyNameCheck& known_key) {
+  if (store.path.empty()) return SettingsFileRead::missing;
+  // A write an earlier game was killed in may have left its temporary file.
+  remove_stale_temp_files(store.path);
+  std::string why;
+  int system_error = 0;
+  const auto bytes = read_small_file(store.path, kMaxSettingsBytes, &why, &system_error);
+  if (!bytes) {
+    store.kept = settings;
+    if (system_error == ENOENT) return SettingsFileRead::missing;
+    // The player's keys and comments may be in it: it is never written over.
+    store.unreadable = true;
+    std::fprintf(stderr, "petrica: ignoring the settings %s: %s; it is kept as it is\n", store.path.c_str(),
+                 why.c_str());
+    return SettingsFileRead::unreadable;
+  }
+  store.text.assign(bytes->begin(), bytes->end());
+  for (const SettingsProblem& p : parse_settings(store.text, settings, known_key)) {
+    std::fprintf(stderr, "petrica: %s:%d: %s\n", store.path.c_str(), p.line, p.what.c_str());
+  }
+  store.kept = settings;
+  return SettingsFileRead::read;
+}
+
+void write_settings_file(SettingsStore& store, const Settings& settings) {
+  if (store.path.empty() || store.unreadable) return;
+  if (format_settings(store.text, settings) == store.text) return;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(store.path).parent_path(), ec);
+  // Another game on the same folder may have written the file since: what
+  // this one changed goes into the file as it is now.
+  std::string text;
+  std::string why;
+  const FileUpdate done = update_small_file(
+      store.path, kMaxSettingsBytes,
+      [&](const std::optional<std::string>& now) -> std::optional<std::string> {
+        if (!now) return text = format_settings("", settings);
+        Settings theirs;
+        parse_settings(*now, theirs);
+        return text = format_settings(*now, merge_settings(store.kept, settings, theirs));
+      },
+      &why);
+  switch (done) {
+    case FileUpdate::written:
+    case FileUpdate::unchanged:
+      store.text = std::move(text);
+      store.kept = settings;
+      return;
+    case FileUpdate::unreadable:
+      store.unreadable = true;
+      std::fprintf(stderr, "petrica: cannot keep the settings in %s: it cannot be read (%s), so it is kept as it is\n",
+                   store.path.c_str(), why.c_str());
+      return;
+    case FileUpdate::failed:
+      std::fprintf(stderr, "petrica: cannot keep the settings in %s: %s\n", store.path.c_str(), why.c_str());
+      return;
   }
 }
 

@@ -1,4 +1,5 @@
 // settings.ini: one `key = value` a line, `#` or `;` starting a comment.
+// The file is read and written here, from the rows of save/settings.h.
 // Reading starts from the defaults and takes every line it understands; a
 // line it cannot use is named with its number and the default stays. Writing
 // keeps the player's own lines (comments, unknown keys, blank lines) where
@@ -17,14 +18,42 @@ namespace petrica {
 
 inline constexpr std::size_t kMaxSettingsBytes = 64u << 10;  // far above any settings file
 
+// Where the player's settings are kept.
+struct SettingsStore {
+  std::string path;          // settings.ini; empty when no folder could be found for it
+  std::string text;          // the file's text as last read or written
+  Settings kept;             // the settings as last read or written: what the game changed since is its own
+  bool unreadable = false;   // the file is there but could not be read: it is never written over
+  bool keep_window = false;  // a run with a window keeps the window's size when it ends
+};
+
+// What reading the file found.
+enum class SettingsFileRead : int {
+  read,        // read over the settings; each line it could not use is said on stderr
+  missing,     // there is none yet (or no path): the settings stay as they were
+  unreadable,  // said on stderr; the settings stay as they were
+};
+
+// Whether a key name is one the keyboard has ("Space", "Left Shift", "Z").
+using KeyNameCheck = std::function<bool(const std::string& name)>;
+
+// Reads store.path over `settings` and keeps its text in the store; key
+// names are checked with `known_key` (see parse_settings). A file that is
+// there but cannot be read is never written over; a temporary file a killed
+// write left beside it is removed.
+SettingsFileRead read_settings_file(SettingsStore& store, Settings& settings, const KeyNameCheck& known_key = {});
+
+// Writes the file when its text would change, merging what the game changed
+// since the file was last read or written into the file as it is now (another
+// game on the same folder may have written it); a failure is said in one
+// line on stderr and the game goes on with the store as it was.
+void write_settings_file(SettingsStore& store, const Settings& settings);
+
 struct SettingsProblem {
   int line = 0;  // 1-based
   std::string what;
   bool operator==(const SettingsProblem&) const = default;
 };
-
-// Whether a key name is one the keyboard has ("Space", "Left Shift", "Z").
-using KeyNameCheck = std::function<bool(const std::string& name)>;
 
 // Reads `text` over `settings`; what could not be used is returned. A key
 // name `known_key` does not take is refused with its line (without one,

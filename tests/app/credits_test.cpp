@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "platform/scan_codes.h"
 #include "support/fake_platform.h"

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "support/fake_platform.h"
 

@@ -18,8 +18,8 @@ namespace {
 FmfMap goal_at_start() {
   FmfMap m = FmfMap::blank(40, 15);
   for (int x = 0; x < 40; ++x) m.set(FmfLayer::terrain, x, 12, 40);
-  m.set(FmfLayer::objects, 2, 11, 31);
-  m.set(FmfLayer::objects, 2, 12, 21);  // the goal's box then holds the player's start
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
+  m.set(FmfLayer::objects, 2, 12, object::kGoal);  // the goal's box then holds the player's start
   return m;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "app/loading_screen.h"
@@ -43,7 +44,7 @@ std::string full_failure(Fixture& f) {
 TEST(Loading, IssuesEveryLoadInTableOrderWithVoiceCounts) {
   Fixture f;
   run_loading(f.g);
-  ASSERT_EQ(f.p.loaded_images.size(), 45u);
+  ASSERT_EQ(f.p.loaded_images.size(), static_cast<size_t>(kTextureCount));
   EXPECT_EQ(f.p.loaded_images[0], "Data\\texture\\my_chara.png");
   EXPECT_EQ(f.p.loaded_images[43], "Data\\texture\\bg_08.png");
   EXPECT_EQ(f.p.loaded_images[44], "Data\\texture\\allstageclear.png");
@@ -84,7 +85,7 @@ TEST(Loading, BarGrowsWithTheLoadsAndTextIsCentred) {
   EXPECT_EQ(first[1].y, 448);
   EXPECT_EQ(first[1].y2, 480);
   EXPECT_EQ(first[1].color, (Color{0, 255, 192}));
-  EXPECT_EQ(f.g.loading.loads_total, 67);
+  EXPECT_EQ(f.g.loading.loads_total, kTextureCount + kSoundCount);  // a load per file
 }
 
 TEST(Loading, NothingPendingRunsExactlyOneFrame) {

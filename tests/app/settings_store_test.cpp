@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "game/save_game.h"
 #include "save/settings_file.h"

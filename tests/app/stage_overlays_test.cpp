@@ -14,14 +14,14 @@ using test::Scenario;
 FmfMap ground_map() {
   FmfMap m = FmfMap::blank(60, 15);
   test::fill_row(m, 12, 0, 59, 40);
-  m.set(FmfLayer::objects, 2, 11, 31);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
   return m;
 }
 
 // A scenario at the start of a stage: the banner runs, play is not live yet.
 struct StageStart : Scenario {
   StageStart() : Scenario(ground_map()) {
-    g.flow.play_state = 0;
+    g.flow.play_state = PlayState::intro;
     g.overlays = Overlays{};
     g.assets.fonts = {1, 2, 3, 4, 5, 6, 7, 8};
     g.options.high_quality = 1;
@@ -43,7 +43,7 @@ TEST(IntroBanner, SlidesInHoldsAndSlidesOutThenPlayGoesLive) {
   StageStart s;
   const int width = 10 * static_cast<int>(std::string("ステージ:1-1").size());
   std::vector<int> offsets;
-  while (s.g.flow.play_state == 0) {
+  while (s.g.flow.play_state == PlayState::intro) {
     s.play();
     auto x = s.banner_x();
     ASSERT_TRUE(x);
@@ -64,9 +64,15 @@ TEST(IntroBanner, SlidesInHoldsAndSlidesOutThenPlayGoesLive) {
 TEST(Pause, TabIsIgnoredDuringTheBannerGameOverAndPipes) {
   struct Case {
     const char* name;
-    int play_state, game_over, pipe_state;
+    PlayState play_state;
+    GameOverState game_over;
+    int pipe_state;
   };
-  for (const Case& k : {Case{"banner", 0, 0, 0}, Case{"game over", 1, 2, 0}, Case{"pipe", 1, 0, 5}}) {
+  constexpr auto kIntro = PlayState::intro;
+  constexpr auto kLive = PlayState::live;
+  constexpr auto kHeld = GameOverState::held;
+  constexpr auto kNone = GameOverState::none;
+  for (const Case& k : {Case{"banner", kIntro, kNone, 0}, Case{"game over", kLive, kHeld, 0}, Case{"pipe", kLive, kNone, 5}}) {
     StageStart s;
     s.g.flow.play_state = k.play_state;
     s.g.flow.game_over_state = k.game_over;
@@ -80,14 +86,14 @@ TEST(Pause, TabIsIgnoredDuringTheBannerGameOverAndPipes) {
 
 TEST(Pause, TabTogglesOnAPressAndCancelsDuringTheResultSlide) {
   StageStart s;
-  s.g.flow.play_state = 1;
+  s.g.flow.play_state = PlayState::live;
   s.p.held_keys = {key::kTab};
   s.play();
   EXPECT_EQ(s.g.flow.paused, 1);
   EXPECT_EQ(s.p.played(s.sound_handle(Sound::select2)), 1);
   s.play();  // still held: no second toggle
   EXPECT_EQ(s.g.flow.paused, 1);
-  s.g.flow.stage_cleared = 1;
+  s.g.flow.stage_cleared = StageClear::result_sliding;
   s.g.overlays.result_y = -480;
   s.p.held_keys.clear();
   s.play();
@@ -95,7 +101,7 @@ TEST(Pause, TabTogglesOnAPressAndCancelsDuringTheResultSlide) {
   s.play();
   EXPECT_EQ(s.g.flow.paused, 0);
   EXPECT_EQ(s.p.played(s.sound_handle(Sound::select2)), 1);  // cancelled without a sound
-  s.g.flow.stage_cleared = 2;
+  s.g.flow.stage_cleared = StageClear::result_shown;
   s.g.overlays.result_y = 10;
   s.p.held_keys.clear();
   s.play();
@@ -106,7 +112,7 @@ TEST(Pause, TabTogglesOnAPressAndCancelsDuringTheResultSlide) {
 
 TEST(Pause, LosingTheFocusPausesOnceLikeThePauseKeyAndThePlayerUnpauses) {
   StageStart s;
-  s.g.flow.play_state = 1;
+  s.g.flow.play_state = PlayState::live;
   s.play();
   EXPECT_EQ(s.g.flow.paused, 0);
   s.p.focused = false;
@@ -137,11 +143,19 @@ TEST(Pause, LosingTheFocusIsPassedOverWhenTheSettingIsOffOrThePauseKeyWouldBe) {
   struct Case {
     const char* name;
     bool setting;
-    int play_state, game_over, pipe_state, cleared;
+    PlayState play_state;
+    GameOverState game_over;
+    int pipe_state;
+    StageClear cleared;
   };
-  for (const Case& k : {Case{"setting off", false, 1, 0, 0, 0}, Case{"banner", true, 0, 0, 0, 0},
-                        Case{"game over", true, 1, 2, 0, 0}, Case{"pipe", true, 1, 0, 5, 0},
-                        Case{"cleared", true, 1, 0, 0, 2}}) {
+  constexpr auto kIntro = PlayState::intro;
+  constexpr auto kLive = PlayState::live;
+  constexpr auto kHeld = GameOverState::held;
+  constexpr auto kNone = GameOverState::none;
+  constexpr auto kPlaying = StageClear::not_cleared;
+  for (const Case& k : {Case{"setting off", false, kLive, kNone, 0, kPlaying}, Case{"banner", true, kIntro, kNone, 0, kPlaying},
+                        Case{"game over", true, kLive, kHeld, 0, kPlaying}, Case{"pipe", true, kLive, kNone, 5, kPlaying},
+                        Case{"cleared", true, kLive, kNone, 0, StageClear::result_shown}}) {
     StageStart s;
     s.g.settings.pause_on_focus_loss = k.setting;
     s.g.flow.play_state = k.play_state;
@@ -161,7 +175,7 @@ TEST(Pause, TheHintFollowsTheInputModeAndBothDevicesLeave) {
   for (InputMode mode : {InputMode::keyboard, InputMode::controller}) {
     StageStart s;
     s.g.input_mode = mode;
-    s.g.flow.play_state = 1;
+    s.g.flow.play_state = PlayState::live;
     s.g.flow.paused = 1;
     s.p.held_keys = {key::kT};
     const StageExit exit = s.play();
@@ -175,7 +189,7 @@ TEST(Pause, TheHintFollowsTheInputModeAndBothDevicesLeave) {
     EXPECT_EQ(exit, StageExit::to_title);  // the keyboard works in controller mode too
     StageStart t;
     t.g.input_mode = mode;
-    t.g.flow.play_state = 1;
+    t.g.flow.play_state = PlayState::live;
     t.g.flow.paused = 1;
     t.p.joypads = 1;
     t.p.pad = pad::button(5);
@@ -203,7 +217,7 @@ TEST_P(PausePadHint, NamesTheBoundButtonAsThePlayerKnowsIt) {
   s.g.settings.language = k.language;
   s.g.settings.pad.buttons = k.buttons;
   s.p.button_names = k.names;
-  s.g.flow.play_state = 1;
+  s.g.flow.play_state = PlayState::live;
   s.g.flow.paused = 1;
   s.play();
   std::set<std::string> drawn;
@@ -229,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Result, DropsIn60FramesHolds90AndEndsTheStage) {
   StageStart s;
-  s.g.flow.play_state = 1;
+  s.g.flow.play_state = PlayState::live;
   s.player().x = 10 * 32;
   s.g.stage.goal_present = 1;
   s.g.stage.goal_x = 10 * 32;
@@ -248,14 +262,14 @@ TEST(Result, DropsIn60FramesHolds90AndEndsTheStage) {
 
 TEST(Result, GoalAndBeatenBossInOneFrameClearOnce) {
   StageStart s;
-  s.g.flow.play_state = 1;
+  s.g.flow.play_state = PlayState::live;
   s.g.stage.goal_present = 1;
   s.g.stage.goal_x = static_cast<int>(s.player().x);
   s.g.stage.goal_y = static_cast<int>(s.player().y) - 100;
   s.g.bosses.boss2_state = -1;
   s.g.bosses.boss4_state = -1;
   s.play();
-  EXPECT_EQ(s.g.flow.stage_cleared, 1);
+  EXPECT_EQ(s.g.flow.stage_cleared, StageClear::result_sliding);
   EXPECT_EQ(s.p.played(s.sound_handle(Sound::stageclear)), 1);
   EXPECT_EQ(s.g.overlays.result_y, -480 + 8);
 }
@@ -263,7 +277,7 @@ TEST(Result, GoalAndBeatenBossInOneFrameClearOnce) {
 // The opacities at which gameover.png was drawn while fading in.
 std::vector<int> fade_in_opacities(StageStart& s) {
   std::vector<int> out;
-  for (int i = 0; i < 100 && s.g.flow.game_over_state != 3; ++i) {
+  for (int i = 0; i < 100 && s.g.flow.game_over_state != GameOverState::continue_prompt; ++i) {
     s.play();
     for (const auto& c : s.p.frame) {
       if (c.handle == s.g.assets.tex(Texture::gameover) && c.blend == BlendMode::alpha) out.push_back(c.blend_param);
@@ -274,7 +288,7 @@ std::vector<int> fade_in_opacities(StageStart& s) {
 
 TEST(GameOver, ContinueRestoresTheRunAndASecondGameOverFadesFrom61) {
   StageStart s;
-  s.g.flow.play_state = 1;
+  s.g.flow.play_state = PlayState::live;
   s.g.progress.hp[0] = 0;
   s.g.progress.stars[0] = 42;
   s.player().air = 12;
@@ -284,7 +298,7 @@ TEST(GameOver, ContinueRestoresTheRunAndASecondGameOverFadesFrom61) {
   EXPECT_EQ(first.back(), 255);
   s.p.held_keys = {key::kEnter};
   s.play();
-  EXPECT_EQ(s.g.flow.game_over_state, 0);
+  EXPECT_EQ(s.g.flow.game_over_state, GameOverState::none);
   EXPECT_EQ(s.hp(), 6);
   EXPECT_EQ(s.g.progress.stars[0], 0);
   EXPECT_EQ(s.player().air, 256);
@@ -301,8 +315,8 @@ TEST(GameOver, ContinueRestoresTheRunAndASecondGameOverFadesFrom61) {
 
 TEST(GameOver, ChoosingNoGivesUp) {
   StageStart s;
-  s.g.flow.play_state = 1;
-  s.g.flow.game_over_state = 3;
+  s.g.flow.play_state = PlayState::live;
+  s.g.flow.game_over_state = GameOverState::continue_prompt;
   s.p.held_keys = {key::kRight};
   s.play();
   EXPECT_EQ(s.g.overlays.continue_choice, 1);

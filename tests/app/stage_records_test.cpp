@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -102,11 +103,11 @@ TEST(StageRecords, TheResultPictureCountsWhatTheRecordKeeps) {
   const auto game = std::make_unique<Game>(p, CommandLine{});  // too big for the stack
   Game& g = *game;
   g.progress.play_stage[0] = 3;
-  g.flow.play_state = 1;
+  g.flow.play_state = PlayState::live;
   start_stage_run(g);
   g.progress.hp[0] -= 1;
   count_stage_run(g);
-  g.flow.stage_cleared = 1;
+  g.flow.stage_cleared = StageClear::result_sliding;
   count_stage_run(g);
   ASSERT_EQ(g.run.recorded, 1);
   g.progress.hp[0] -= 1;  // whatever could still happen under the picture

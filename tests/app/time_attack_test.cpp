@@ -106,7 +106,7 @@ std::vector<Position> run_alone(const std::string& script, int* frames_of_play) 
   Rig rig(script);
   start_stage(rig.g);
   std::vector<Position> out;
-  while (rig.g.flow.stage_cleared == 0 && rig.g.harness.frame < kMostFrames) {
+  while (rig.g.flow.stage_cleared == StageClear::not_cleared && rig.g.harness.frame < kMostFrames) {
     const bool began_paused = rig.g.flow.paused != 0;
     run_play_frame(rig.g);
     if (!began_paused) out.push_back({rig.g.player.x, rig.g.player.y});
@@ -157,7 +157,7 @@ TEST(GhostLockstep, TheGhostStandsWhereARunOfItsScriptStoodEveryPlayFrame) {
 
 // Plays the racer's time attack to its clear and a few frames after it.
 void race_to_the_clear(Rig& rig) {
-  while (rig.g.flow.stage_cleared == 0 && rig.g.harness.frame < kMostFrames) run_play_frame(rig.g);
+  while (rig.g.flow.stage_cleared == StageClear::not_cleared && rig.g.harness.frame < kMostFrames) run_play_frame(rig.g);
   for (int i = 0; i < 80; ++i) run_play_frame(rig.g);
 }
 
@@ -331,9 +331,9 @@ TEST(TimeAttack, APauseOfMoreThanAMinuteKeepsTheGhostAndTheTime) {
     g.attack.requested = 1;
     const auto none = begin_time_attack(g);
     start_stage(g);
-    while (g.flow.stage_cleared == 0 && g.harness.frame < kMostFrames + extra) run_play_frame(g);
+    while (g.flow.stage_cleared == StageClear::not_cleared && g.harness.frame < kMostFrames + extra) run_play_frame(g);
     for (int i = 0; i < 80; ++i) run_play_frame(g);
-    ASSERT_NE(g.flow.stage_cleared, 0) << "paused " << extra << " frames longer";
+    ASSERT_NE(g.flow.stage_cleared, StageClear::not_cleared) << "paused " << extra << " frames longer";
     EXPECT_EQ(g.attack.new_best, 1) << "paused " << extra << " frames longer";
     std::string why;
     const auto kept = parse_ghost(text_of(dir.path() / "ghosts" / "map111.txt"), 0, 1, &why);

@@ -68,11 +68,11 @@ TEST_P(SearchOnFixture, FindsInputThatClearsTheStageWhenPlayedAgain) {
   const SearchResult r = search_stage(searched.g, {}, quiet_search());
   ASSERT_TRUE(r.found) << GetParam().what << ": " << r.why;
   EXPECT_EQ(r.hp_lost, 0);
-  EXPECT_EQ(searched.g.flow.stage_cleared, 0) << "the search must leave the game it started from alone";
+  EXPECT_EQ(searched.g.flow.stage_cleared, StageClear::not_cleared) << "the search must leave the game it started from alone";
 
   test::Scenario again(map);
   play_inputs(again, r.inputs);
-  EXPECT_EQ(again.g.flow.stage_cleared, 1) << GetParam().what << ": cleared on the last frame found";
+  EXPECT_EQ(again.g.flow.stage_cleared, StageClear::result_sliding) << GetParam().what << ": cleared on the last frame found";
   EXPECT_EQ(again.hp(), kHpAtStart);
 }
 
@@ -104,7 +104,7 @@ TEST_P(SearchOnFixture, AtAPersonsPaceHoldsEveryInputLongEnough) {
   }
   test::Scenario again(map);
   play_inputs(again, r.inputs);
-  EXPECT_EQ(again.g.flow.stage_cleared, 1) << GetParam().what;
+  EXPECT_EQ(again.g.flow.stage_cleared, StageClear::result_sliding) << GetParam().what;
 }
 
 // A run may lose no more hit points than allowed: where every way costs one
@@ -208,6 +208,52 @@ TEST(Snapshot, EveryMovingRecordComesBackByteForByte) {
   EXPECT_EQ(s.g.stage.background, stage_before.background);
   EXPECT_EQ(s.g.stage.zone_background, stage_before.zone_background);
   EXPECT_EQ(s.g.stage.stage_effect, stage_before.stage_effect);
+}
+
+// The used records of every enemy kind and every pickup table come back from
+// a snapshot, whatever was written over them.
+TEST(Snapshot, EveryKindsRecordsAndEveryPickupComeBack) {
+  test::Scenario s(fixture_map("enemy"));
+  for_each_enemy_kind([&](const auto& k) { place_enemy(s.g.enemies, k.kind, 64, 32); });
+  for_each_pickup_table(s.g.pickups, [](const PickupTableRow&, auto& items, int& count) {
+    items[count].active = 1;
+    items[count].x = 5 + count;
+    ++count;
+  });
+  s.play_frames(3);
+  auto bytes_of = [](const auto& first, int count) {
+    const auto* b = reinterpret_cast<const uint8_t*>(&first);
+    return std::vector<uint8_t>(b, b + sizeof(first) * static_cast<size_t>(count));
+  };
+  std::vector<std::vector<uint8_t>> before;
+  for_each_enemy_kind([&](const auto& k) {
+    const auto& t = s.g.enemies.*k.table;
+    before.push_back(bytes_of(t.records[0], t.count));
+  });
+  for_each_pickup_table(s.g.pickups, [&](const PickupTableRow&, const auto& items, int count) {
+    before.push_back(bytes_of(items[0], count));
+  });
+  GameSnapshot snap;
+  snap.capture(s.g);
+  for_each_enemy_kind([&](const auto& k) {
+    auto& t = s.g.enemies.*k.table;
+    std::memset(static_cast<void*>(t.records.data()), 0x5A, sizeof(t.records[0]) * static_cast<size_t>(t.count));
+    t.count = 0;
+  });
+  for_each_pickup_table(s.g.pickups, [](const PickupTableRow&, auto& items, int& count) {
+    std::memset(static_cast<void*>(items.data()), 0x5A, sizeof(items[0]) * static_cast<size_t>(count));
+    count = 0;
+  });
+
+  snap.restore(s.g);
+  size_t i = 0;
+  for_each_enemy_kind([&](const auto& k) {
+    const auto& t = s.g.enemies.*k.table;
+    EXPECT_EQ(bytes_of(t.records[0], t.count), before[i++]) << k.name();
+  });
+  for_each_pickup_table(s.g.pickups, [&](const PickupTableRow& row, const auto& items, int count) {
+    EXPECT_EQ(bytes_of(items[0], count), before[i++]) << row.name;
+  });
 }
 
 }  // namespace

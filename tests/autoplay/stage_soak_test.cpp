@@ -33,7 +33,7 @@ FmfMap text_map(const std::vector<std::string>& rows) {
       const char k = rows[r][c];
       if (k == '=') m.set(FmfLayer::terrain, static_cast<int>(c), static_cast<int>(r), 24);
       if (k == 'H') m.set(FmfLayer::terrain, static_cast<int>(c), static_cast<int>(r), 88);
-      if (k == 'P') m.set(FmfLayer::objects, static_cast<int>(c), static_cast<int>(r), 31);
+      if (k == 'P') m.set(FmfLayer::objects, static_cast<int>(c), static_cast<int>(r), object::kPlayerStart);
     }
   }
   return m;

@@ -55,8 +55,8 @@ FmfMap mole_arena() {
   for (int x = 0; x < 20; ++x) {
     for (int y = 12; y < 15; ++y) m.set(FmfLayer::terrain, x, y, 40);
   }
-  m.set(FmfLayer::objects, 2, 11, 31);
-  m.set(FmfLayer::objects, 10, 12, 9);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
+  m.set(FmfLayer::objects, 10, 12, object::kMole);
   return m;
 }
 
@@ -64,7 +64,7 @@ FmfMap mole_arena() {
 FmfMap flat_arena(int player_col, int player_row, int boss_code, int boss_col, int boss_row) {
   FmfMap m = FmfMap::blank(20, 15);
   for (int x = 0; x < 20; ++x) m.set(FmfLayer::terrain, x, 14, 40);
-  m.set(FmfLayer::objects, player_col, player_row, 31);
+  m.set(FmfLayer::objects, player_col, player_row, object::kPlayerStart);
   m.set(FmfLayer::objects, boss_col, boss_row, static_cast<uint8_t>(boss_code));
   return m;
 }

@@ -29,7 +29,7 @@ std::vector<uint8_t> stage(int width, std::initializer_list<Cell> objects, std::
   for (int c = 0; c < width; ++c) {
     for (int r = 12; r < 15; ++r) m.set(FmfLayer::terrain, c, r, kGround);
   }
-  m.set(FmfLayer::objects, width - 1, 11, 21);
+  m.set(FmfLayer::objects, width - 1, 11, object::kGoal);
   for (const Cell& o : objects) m.set(FmfLayer::objects, o.c, o.r, static_cast<uint8_t>(o.code));
   for (const Cell& o : markers) m.set(FmfLayer::markers, o.c, o.r, static_cast<uint8_t>(o.code));
   for (const Cell& o : terrain) m.set(FmfLayer::terrain, o.c, o.r, static_cast<uint8_t>(o.code));

@@ -47,8 +47,8 @@ std::string field(const std::string& line, const std::string& name) {
 std::vector<uint8_t> short_stage() {
   FmfMap m = FmfMap::blank(40, 15);
   for (int x = 0; x < 40; ++x) m.set(FmfLayer::terrain, x, 12, 40);
-  m.set(FmfLayer::objects, 2, 11, 31);
-  m.set(FmfLayer::objects, 10, 11, 21);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
+  m.set(FmfLayer::objects, 10, 11, object::kGoal);
   return write_fmf(m);
 }
 
@@ -146,10 +146,10 @@ std::vector<uint8_t> pipe_stage() {
   m.set(FmfLayer::terrain, 5, 10, 73);
   m.set(FmfLayer::terrain, 4, 11, 80);
   m.set(FmfLayer::terrain, 5, 11, 81);
-  m.set(FmfLayer::objects, 4, 9, 31);
+  m.set(FmfLayer::objects, 4, 9, object::kPlayerStart);
   m.set(FmfLayer::markers, 4, 9, 16);
   m.set(FmfLayer::markers, 20, 10, 24);
-  m.set(FmfLayer::objects, 28, 11, 21);
+  m.set(FmfLayer::objects, 28, 11, object::kGoal);
   return write_fmf(m);
 }
 

@@ -82,12 +82,12 @@ FmfMap lift_stage() {
   FmfMap m = FmfMap::blank(40, 15);
   ground(m, 12, 0, 7, 40);
   ground(m, 8, 23, 39, 40);
-  m.set(FmfLayer::objects, 2, 11, 31);
-  m.set(FmfLayer::objects, 8, 12, 17);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
+  m.set(FmfLayer::objects, 8, 12, object::kSmallLiftLeft);
   m.set(FmfLayer::markers, 8, 12, 2);
   m.set(FmfLayer::markers, 20, 12, 3);
   m.set(FmfLayer::markers, 20, 8, 1);
-  m.set(FmfLayer::objects, 35, 7, 21);
+  m.set(FmfLayer::objects, 35, 7, object::kGoal);
   return m;
 }
 
@@ -132,8 +132,8 @@ FmfMap count_stage() {
   ground(m, 12, 26, 39, 40);
   m.set(FmfLayer::terrain, 6, 11, 112);
   m.set(FmfLayer::markers, 4, 11, 42);
-  m.set(FmfLayer::objects, 2, 11, 31);
-  m.set(FmfLayer::objects, 35, 11, 21);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
+  m.set(FmfLayer::objects, 35, 11, object::kGoal);
   return m;
 }
 
@@ -185,8 +185,8 @@ FmfMap toggle_stage() {
   m.set(FmfLayer::terrain, 2, 8, 102);
   m.set(FmfLayer::terrain, 28, 11, 2);
   m.set(FmfLayer::terrain, 28, 10, 2);
-  m.set(FmfLayer::objects, 2, 11, 31);
-  m.set(FmfLayer::objects, 35, 11, 21);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
+  m.set(FmfLayer::objects, 35, 11, object::kGoal);
   return m;
 }
 

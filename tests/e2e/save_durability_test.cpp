@@ -37,8 +37,8 @@ int kill_rounds() {
 Bytes short_stage() {
   FmfMap m = FmfMap::blank(40, 15);
   for (int x = 0; x < 40; ++x) m.set(FmfLayer::terrain, x, 12, 40);
-  m.set(FmfLayer::objects, 2, 11, 31);
-  m.set(FmfLayer::objects, 10, 11, 21);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
+  m.set(FmfLayer::objects, 10, 11, object::kGoal);
   return write_fmf(m);
 }
 

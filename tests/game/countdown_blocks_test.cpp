@@ -22,7 +22,7 @@ FmfMap count_map(uint8_t length_marker) {
   m.set(FmfLayer::terrain, 2, 12, 112);
   fill_row(m, 8, 5, 7, 115);
   m.set(FmfLayer::terrain, 30, 8, 115);
-  m.set(FmfLayer::objects, 2, 9, 31);  // player at (64, 256)
+  m.set(FmfLayer::objects, 2, 9, object::kPlayerStart);  // player at (64, 256)
   m.set(FmfLayer::markers, 2, 9, length_marker);
   return m;
 }
@@ -123,11 +123,12 @@ TEST(CountdownBlocks, OnlyTheRunningGroupsCellsShowDigits) {
 TEST(CountdownBlocks, AStoppedGameHoldsTheCountAndRepeatsAWholeSecondsTick) {
   struct Case {
     int paused;
-    int game_over;
+    GameOverState game_over;
     int timer;
     int ticks;
   };
-  for (const Case& k : {Case{1, 0, 120, 5}, Case{1, 0, 119, 0}, Case{0, 2, 60, 5}}) {
+  for (const Case& k : {Case{1, GameOverState::none, 120, 5}, Case{1, GameOverState::none, 119, 0},
+                        Case{0, GameOverState::held, 60, 5}}) {
     FmfMap m = FmfMap::blank(20, 15);
     m.set(FmfLayer::terrain, 3, 4, 115);
     Scenario s(m);
@@ -143,7 +144,7 @@ TEST(CountdownBlocks, AStoppedGameHoldsTheCountAndRepeatsAWholeSecondsTick) {
     EXPECT_EQ(s.g.switches.groups[0].running, 1);
     EXPECT_EQ(ticks(s), k.ticks) << k.timer;
     s.g.flow.paused = 0;
-    s.g.flow.game_over_state = 0;
+    s.g.flow.game_over_state = GameOverState::none;
     update_countdown_blocks(s.g);
     EXPECT_EQ(s.g.switches.groups[0].timer, k.timer - 1);
   }
@@ -190,7 +191,7 @@ TEST(CountdownBlocks, TimedBlocksHoldThePlayerOnlyWhileTheirGroupRuns) {
   for (int running : {0, 1}) {
     FmfMap m = FmfMap::blank(20, 15);
     m.set(FmfLayer::terrain, 2, 12, 116);
-    m.set(FmfLayer::objects, 2, 11, 31);
+    m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
     Scenario s(m);
     s.g.switches.groups[1] = {running, 1000};
     s.frames(3);

@@ -18,7 +18,7 @@ constexpr uint8_t kBreakable = 131;
 FmfMap ground_map() {
   FmfMap m = FmfMap::blank(60, 20);
   fill_row(m, 12, 0, 59, kBrick);
-  m.set(FmfLayer::objects, 2, 11, 31);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
   return m;
 }
 
@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Blocker{"blinking_after_a_hit", [](Game& g) { g.player.invincible = 1; }},
                       Blocker{"paused", [](Game& g) { g.flow.paused = 1; }},
                       Blocker{"in_a_pipe", [](Game& g) { g.player.pipe_state = 1; }},
-                      Blocker{"during_the_banner", [](Game& g) { g.flow.play_state = 0; }},
-                      Blocker{"after_the_clear", [](Game& g) { g.flow.stage_cleared = 1; }},
-                      Blocker{"at_game_over", [](Game& g) { g.flow.game_over_state = 1; }}),
+                      Blocker{"during_the_banner", [](Game& g) { g.flow.play_state = PlayState::intro; }},
+                      Blocker{"after_the_clear", [](Game& g) { g.flow.stage_cleared = StageClear::result_sliding; }},
+                      Blocker{"at_game_over", [](Game& g) { g.flow.game_over_state = GameOverState::fading_in; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Fireballs, TheControllerThrowsWithButtonTwo) {

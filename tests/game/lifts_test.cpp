@@ -23,7 +23,7 @@ FmfMap lift_map(uint8_t code) {
   FmfMap m = FmfMap::blank(40, 15);
   fill_row(m, 14, 30, 39, 40);
   m.set(FmfLayer::objects, 10, 8, code);
-  m.set(FmfLayer::objects, 35, 13, 31);
+  m.set(FmfLayer::objects, 35, 13, object::kPlayerStart);
   return m;
 }
 
@@ -32,7 +32,7 @@ Lift& first_lift(Scenario& s) { return s.g.lifts.lifts[0]; }
 // Sets a lift moving as though it had just been ridden.
 void start(Lift& l) {
   l.started = 1;
-  l.state = static_cast<int>(LiftState::moving);
+  l.state = LiftState::moving;
 }
 
 TEST(Lifts, PlacementWaitsAtHome) {
@@ -40,7 +40,7 @@ TEST(Lifts, PlacementWaitsAtHome) {
   ASSERT_EQ(s.g.lifts.count, 1);
   const Lift& l = first_lift(s);
   EXPECT_EQ(l.kind, kLargeLift);
-  EXPECT_EQ(l.direction, static_cast<int>(LiftDirection::left));
+  EXPECT_EQ(l.direction, LiftDirection::left);
   EXPECT_EQ(l.started, -1);
   EXPECT_EQ(l.home_x, kLiftX);
   EXPECT_EQ(l.home_y, kLiftY);
@@ -70,7 +70,7 @@ TEST(Lifts, TheFirstRideOnAMarkerLeavesAtOnceInTheMarkersDirection) {
   p.speed_y = 1;
   update_lifts(s.g);
   EXPECT_EQ(first_lift(s).y, kLiftY + 2);
-  EXPECT_EQ(first_lift(s).direction, static_cast<int>(LiftDirection::down));
+  EXPECT_EQ(first_lift(s).direction, LiftDirection::down);
 }
 
 // The ride window: which player positions a lift catches.
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Lifts, ALiftCarriesItsRiderSideways) {
   FmfMap m = lift_map(17);
   m.set(FmfLayer::objects, 35, 13, 0);
-  m.set(FmfLayer::objects, 10, 6, 31);  // the player drops onto the lift
+  m.set(FmfLayer::objects, 10, 6, object::kPlayerStart);  // the player drops onto the lift
   Scenario s(m);
   int frames = 0;
   while (first_lift(s).started != 1 && frames++ < 60) s.play_frame();
@@ -150,7 +150,7 @@ TEST(Lifts, ALiftCarriesItsRiderSideways) {
 TEST(Lifts, ARisingLiftKeepsTheFeetOnItsTop) {
   FmfMap m = lift_map(19);
   m.set(FmfLayer::objects, 35, 13, 0);
-  m.set(FmfLayer::objects, 10, 6, 31);
+  m.set(FmfLayer::objects, 10, 6, object::kPlayerStart);
   Scenario s(m);
   int frames = 0;
   while (first_lift(s).started != 1 && frames++ < 60) s.play_frame();
@@ -173,24 +173,24 @@ TEST(Lifts, AMarkerHoldsAMovingLiftFor90FramesThenSendsItItsWay) {
   for (int i = 0; i < 89; ++i) update_lifts(s.g);
   EXPECT_EQ(first_lift(s).x, 192);
   EXPECT_EQ(first_lift(s).y, kLiftY);
-  EXPECT_EQ(first_lift(s).state, static_cast<int>(LiftState::pausing));
+  EXPECT_EQ(first_lift(s).state, LiftState::pausing);
   EXPECT_EQ(first_lift(s).pause_timer, 1);
   update_lifts(s.g);
   EXPECT_EQ(first_lift(s).x, 192);
   EXPECT_EQ(first_lift(s).y, kLiftY - 2);
-  EXPECT_EQ(first_lift(s).direction, static_cast<int>(LiftDirection::up));
+  EXPECT_EQ(first_lift(s).direction, LiftDirection::up);
 }
 
 TEST(Lifts, ThePauseStopsCarryingAndMovingButNotThePauseTimer) {
   FmfMap m = lift_map(17);
-  m.set(FmfLayer::objects, 20, 8, 18);  // a second lift, pausing at a marker
+  m.set(FmfLayer::objects, 20, 8, object::kLargeLiftLeft);  // a second lift, pausing at a marker
   Scenario s(m);
   Lift& moving = s.g.lifts.lifts[0];
   Lift& pausing = s.g.lifts.lifts[1];
   start(moving);
   moving.vx = -2;
   pausing.started = 1;
-  pausing.state = static_cast<int>(LiftState::pausing);
+  pausing.state = LiftState::pausing;
   pausing.pause_timer = 50;
   s.g.flow.paused = 1;
   Player& p = s.player();
@@ -212,7 +212,7 @@ TEST(Lifts, ThePauseStopsCarryingAndMovingButNotThePauseTimer) {
 TEST(Lifts, GameOverStopsTheMoveButNotTheRide) {
   Scenario s(lift_map(17));
   start(first_lift(s));
-  s.g.flow.game_over_state = 1;
+  s.g.flow.game_over_state = GameOverState::fading_in;
   Player& p = s.player();
   p.x = kLiftX;
   p.y = kLiftY - 60;
@@ -224,7 +224,7 @@ TEST(Lifts, GameOverStopsTheMoveButNotTheRide) {
 
 TEST(Lifts, TheReturnFlightSendsEveryLiftHome) {
   FmfMap m = lift_map(17);
-  m.set(FmfLayer::objects, 20, 5, 20);
+  m.set(FmfLayer::objects, 20, 5, object::kLargeLiftUp);
   Scenario s(m);
   for (int i = 0; i < 2; ++i) start(s.g.lifts.lifts[i]);
   for (int i = 0; i < 30; ++i) update_lifts(s.g);
@@ -246,11 +246,11 @@ TEST(Lifts, AfterAPoisonHitTheLiftWaitsAtHomeForTheNextRide) {
   FmfMap m = FmfMap::blank(40, 15);
   fill_row(m, 12, 0, 9, 40);
   fill_row(m, 14, 10, 39, 13);
-  m.set(FmfLayer::objects, 2, 11, 31);
-  m.set(FmfLayer::objects, 10, 12, 17);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
+  m.set(FmfLayer::objects, 10, 12, object::kSmallLiftLeft);
   Scenario s(m);
   Lift& l = first_lift(s);
-  l.direction = static_cast<int>(LiftDirection::right);
+  l.direction = LiftDirection::right;
   s.p.held_keys = {key::kRight};
   bool ridden = false;
   for (int i = 0; i < 300 && s.player().returning == 0; ++i) {

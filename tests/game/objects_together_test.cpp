@@ -18,8 +18,8 @@ constexpr uint8_t kStopMarker = 72;
 TEST(ObjectsTogether, AThrownFireballKnocksAFishAwayAndIsUsedUp) {
   FmfMap m = FmfMap::blank(40, 15);
   fill_row(m, 12, 0, 39, kBrick);
-  m.set(FmfLayer::objects, 2, 11, 31);
-  m.set(FmfLayer::objects, 8, 11, 4);  // the fish, held in place by a stop marker
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
+  m.set(FmfLayer::objects, 8, 11, object::kBurnablePatroller);  // the fish, held in place by a stop marker
   m.set(FmfLayer::markers, 8, 11, kStopMarker);
   Scenario s(m);
   s.player().fire_power = 1;
@@ -46,8 +46,8 @@ TEST(ObjectsTogether, ABrokenShellLeavesABlueStarWorthTwentyStars) {
   fill_row(m, 12, 0, 29, kBrick);
   m.set(FmfLayer::terrain, 8, 11, kBrick);
   m.set(FmfLayer::terrain, 12, 11, kBrick);
-  m.set(FmfLayer::objects, 12, 10, 31);
-  m.set(FmfLayer::objects, 10, 11, 3);
+  m.set(FmfLayer::objects, 12, 10, object::kPlayerStart);
+  m.set(FmfLayer::objects, 10, 11, object::kShellWalker);
   Scenario s(m);
   s.p.held_keys = {key::kLeft};
   s.play_frames(26);

@@ -20,7 +20,7 @@ constexpr uint8_t kSixStarBlock = 106;
 FmfMap ground_map() {
   FmfMap m = FmfMap::blank(60, 20);
   fill_row(m, 12, 0, 59, kBrick);
-  m.set(FmfLayer::objects, 2, 11, 31);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
   return m;
 }
 
@@ -192,7 +192,7 @@ TEST(Pause, FreezesBurstAndBlueStarsButNotTheStarSwitch) {
 
 TEST(StarSwitch, TicksAndEndsForGood) {
   FmfMap m = ground_map();
-  m.set(FmfLayer::objects, 20, 5, 23);  // a switch star
+  m.set(FmfLayer::objects, 20, 5, object::kSwitchStar);  // a switch star
   Scenario s(m);
   SwitchBlocks& sw = s.g.switches;
   sw.star_switch_on = 1;
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PowerItems,
 
 TEST(Hearts, GiveAHitPoint) {
   FmfMap m = ground_map();
-  m.set(FmfLayer::objects, 2, 10, 24);  // at (64, 320), where the player stands
+  m.set(FmfLayer::objects, 2, 10, object::kHeart);  // at (64, 320), where the player stands
   Scenario s(m);
   update_pickups(s.g);
   EXPECT_EQ(s.g.pickups.heart.items[0].active, 0);

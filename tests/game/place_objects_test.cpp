@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "game/load_stage.h"
 #include "support/test_maps.h"
@@ -28,11 +29,11 @@ TEST(PlaceObjects, ExamplesOfEachTable) {
 
   FmfMap n = FmfMap::blank(30, 20);
   n.set(FmfLayer::terrain, 5, 4, 110);
-  n.set(FmfLayer::objects, 10, 12, 31);
-  n.set(FmfLayer::objects, 2, 14, 21);
-  n.set(FmfLayer::objects, 3, 3, 22);
-  n.set(FmfLayer::objects, 4, 3, 24);
-  n.set(FmfLayer::objects, 6, 6, 19);
+  n.set(FmfLayer::objects, 10, 12, object::kPlayerStart);
+  n.set(FmfLayer::objects, 2, 14, object::kGoal);
+  n.set(FmfLayer::objects, 3, 3, object::kStar);
+  n.set(FmfLayer::objects, 4, 3, object::kHeart);
+  n.set(FmfLayer::objects, 6, 6, object::kSmallLiftUp);
   n.set(FmfLayer::markers, 7, 7, 66);
   n.set(FmfLayer::markers, 8, 7, 72);
   n.set(FmfLayer::markers, 9, 7, 2);
@@ -57,7 +58,7 @@ TEST(PlaceObjects, ExamplesOfEachTable) {
   EXPECT_EQ(g.pickups.heart.items[0].x, 128);
   ASSERT_EQ(g.lifts.count, 1);
   EXPECT_EQ(g.lifts.lifts[0].kind, 1);
-  EXPECT_EQ(g.lifts.lifts[0].direction, 3);
+  EXPECT_EQ(g.lifts.lifts[0].direction, LiftDirection::up);
   EXPECT_EQ(g.lifts.lifts[0].started, -1);
   ASSERT_EQ(g.stage.marker_count, 3);
   EXPECT_EQ(g.stage.markers[0].marker_kind, 22);
@@ -92,7 +93,7 @@ TEST(PlaceObjects, BossHitPointsFollowTheDifficulty) {
 TEST(PlaceObjects, ObjectsBeyondATablesCapacityAreIgnored) {
   Loaded l;
   FmfMap m = FmfMap::blank(100, 10);
-  for (int x = 0; x < 100; ++x) m.set(FmfLayer::objects, x, 0, 17);  // 100 lifts, room for 64
+  for (int x = 0; x < 100; ++x) m.set(FmfLayer::objects, x, 0, object::kSmallLiftLeft);  // 100 lifts, room for 64
   for (int x = 0; x < 70; ++x) m.set(FmfLayer::terrain, x, 5, 106);  // 70 star blocks, room for 64
   l.load(m);
   EXPECT_EQ(l.g->lifts.count, 64);

@@ -17,7 +17,7 @@ using test::Scenario;
 FmfMap ground_map() {
   FmfMap m = FmfMap::blank(60, 20);
   fill_row(m, 12, 0, 59, 40);
-  m.set(FmfLayer::objects, 2, 11, 31);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
   return m;
 }
 
@@ -110,7 +110,8 @@ TEST(Pipes, EntryNeedsTheExactMask) {
     p.airborne = k.airborne;
     p.speed_y = k.speed_y;
     s.p.held_keys = {k.key};
-    EXPECT_EQ(enter_pipe(s.g), k.state != 0);
+    start_player_frame(s.g);
+    EXPECT_EQ(s.p.played(s.sound_handle(Sound::pipe)), k.state != 0 ? 1 : 0) << k.mask;
     EXPECT_EQ(p.pipe_state, k.state) << k.mask;
   }
 }
@@ -159,7 +160,7 @@ TEST(Camera, FollowsWithLagAndClampsToTheMap) {
   // A map narrower or lower than the screen sits against its right or bottom edge.
   for (const Case& k : {Case{10, 20, 320, 0}, Case{40, 10, 0, 160}}) {
     FmfMap m = FmfMap::blank(k.width, k.height);
-    m.set(FmfLayer::objects, 2, 5, 31);
+    m.set(FmfLayer::objects, 2, 5, object::kPlayerStart);
     Scenario s(m);
     update_camera(s.g);
     EXPECT_EQ(s.g.camera.offset_x, k.offset_x) << k.width;
@@ -200,13 +201,16 @@ void land_on_cell_4(Scenario& s, uint8_t code) {
 }
 
 TEST_P(AfterTheClear, NoHeartIsLost) {
-  for (const int cleared : {0, 1}) {
+  for (const StageClear cleared : {StageClear::not_cleared, StageClear::result_sliding}) {
+    const bool after = cleared != StageClear::not_cleared;
     Scenario s(ground_map());
     s.frame();
     s.g.flow.stage_cleared = cleared;
     GetParam().touch(s);
-    EXPECT_EQ(6 - s.hp(), cleared == 0 ? 1 : 0) << "stage_cleared " << cleared;
-    if (cleared == 1) EXPECT_EQ(s.player().trapped, 0);
+    EXPECT_EQ(6 - s.hp(), after ? 0 : 1) << "stage_cleared " << static_cast<int>(cleared);
+    if (after) {
+      EXPECT_EQ(s.player().trapped, 0);
+    }
   }
 }
 

@@ -17,7 +17,7 @@ constexpr int kGround = 40;
 FmfMap flat_map() {
   FmfMap m = FmfMap::blank(60, 15);
   fill_row(m, 12, 0, 59, kGround);
-  m.set(FmfLayer::objects, 2, 11, 31);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
   return m;
 }
 
@@ -152,7 +152,7 @@ TEST(Player, RunOutOfHitPointsStartsGameOver) {
   Scenario s(flat_map());
   s.g.progress.hp[0] = 0;
   s.frame();
-  EXPECT_EQ(s.g.flow.game_over_state, 1);
+  EXPECT_EQ(s.g.flow.game_over_state, GameOverState::fading_in);
 }
 
 TEST(Player, DrawsFacingLeftUnmirroredAndPicksTheRowByPower) {

@@ -17,7 +17,7 @@ using test::Scenario;
 FmfMap ground_map() {
   FmfMap m = FmfMap::blank(40, 15);
   fill_row(m, 12, 0, 39, 40);
-  m.set(FmfLayer::objects, 2, 11, 31);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
   return m;
 }
 
@@ -67,7 +67,7 @@ TEST(ToggleBlocks, EachHoldsThePlayerOnlyInItsState) {
   for (const Case& k : {Case{2, 0, true}, Case{2, 1, false}, Case{3, 0, false}, Case{3, 1, true}}) {
     FmfMap m = FmfMap::blank(20, 15);
     m.set(FmfLayer::terrain, 2, 12, k.code);
-    m.set(FmfLayer::objects, 2, 11, 31);
+    m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
     Scenario s(m);
     s.g.switches.toggle_state = k.state;
     s.frames(3);
@@ -104,7 +104,7 @@ TEST(StarSwitch, LandingStartsItThenItIsPassableAndDrawnRunning) {
 TEST(StarSwitch, UsedUpItIsEmpty) {
   FmfMap m = FmfMap::blank(20, 15);
   m.set(FmfLayer::terrain, 2, 12, 118);
-  m.set(FmfLayer::objects, 2, 11, 31);
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
   Scenario s(m);
   s.g.switches.star_switch_on = 2;
   s.g.switches.star_switch_length = 300;

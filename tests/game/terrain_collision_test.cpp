@@ -15,7 +15,7 @@ using test::Scenario;
 FmfMap ground_map(int width = 40) {
   FmfMap m = FmfMap::blank(width, 15);
   fill_row(m, 12, 0, width - 1, 40);
-  m.set(FmfLayer::objects, 2, 11, 31);  // player at (64, 320)
+  m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);  // player at (64, 320)
   return m;
 }
 
@@ -72,7 +72,7 @@ TEST(Collision, ConveyorsCarryThePlayerByCodeAndToggleState) {
     FmfMap m = ground_map();
     fill_row(m, 12, 0, 39, k.code);
     m.set(FmfLayer::objects, 2, 11, 0);
-    m.set(FmfLayer::objects, 20, 11, 31);
+    m.set(FmfLayer::objects, 20, 11, object::kPlayerStart);
     Scenario s(m);
     s.g.switches.toggle_state = k.toggle;
     s.frame();
@@ -168,7 +168,7 @@ TEST(Collision, FadingPlatformsHoldOnlyInTheirPhase) {
   for (const Case& k : {Case{125, 96, true}, Case{125, 95, false}, Case{128, 159, true}, Case{128, 160, false}}) {
     FmfMap m = FmfMap::blank(20, 30);
     m.set(FmfLayer::terrain, 2, 12, k.code);
-    m.set(FmfLayer::objects, 2, 11, 31);
+    m.set(FmfLayer::objects, 2, 11, object::kPlayerStart);
     Scenario s(m);
     s.g.pulse.pulse = k.pulse;
     s.frames(3);
@@ -279,7 +279,7 @@ TEST(Collision, APlayerAboveOrLeftOfTheMapMeetsOnlyItsCells) {
 TEST(Collision, AStarBlockInTheFirstColumnPushesThePlayerOffTheMap) {
   FmfMap m = ground_map();
   m.set(FmfLayer::objects, 2, 11, 0);
-  m.set(FmfLayer::objects, 0, 11, 31);  // player at (0, 320)
+  m.set(FmfLayer::objects, 0, 11, object::kPlayerStart);  // player at (0, 320)
   m.set(FmfLayer::terrain, 0, 10, 106);
   Scenario s(m);
   for (int frame = 0; frame < 3; ++frame) {

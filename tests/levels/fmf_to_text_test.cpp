@@ -78,8 +78,8 @@ TEST_F(RoundTrip, MapWithMoreCellKindsThanCharactersIsWrittenAsHexLayers) {
   FmfMap map = FmfMap::blank(20, 10);
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 20; ++x) map.set(FmfLayer::terrain, x, y, static_cast<std::uint8_t>(y * 20 + x));
-  map.set(FmfLayer::objects, 3, 4, 31);
-  map.set(FmfLayer::objects, 9, 4, 21);
+  map.set(FmfLayer::objects, 3, 4, object::kPlayerStart);
+  map.set(FmfLayer::objects, 9, 4, object::kGoal);
   const std::string text = fmf_to_text(map);
   EXPECT_NE(text.find("layer terrain"), std::string::npos);
   const auto back = compile_text(text);

@@ -82,7 +82,7 @@ TEST(LevelText, GoodMapFillsTheThreeLayers) {
   EXPECT_EQ(m.at(FmfLayer::markers, 23, 7), marker::kSpring);
   // the fish: water terrain and an object in one cell
   EXPECT_EQ(m.at(FmfLayer::terrain, 27, 10), 10);
-  EXPECT_EQ(m.at(FmfLayer::objects, 27, 10), 4);
+  EXPECT_EQ(m.at(FmfLayer::objects, 27, 10), object::kBurnablePatroller);
   // the map file first, then what it includes
   ASSERT_EQ(compiled.sources.size(), 2u);
   EXPECT_EQ(compiled.sources[1].filename(), "tiny.legend");

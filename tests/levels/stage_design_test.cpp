@@ -428,9 +428,9 @@ TEST(StageDesignCounts, DemandsCountEnemiesGapsAndKindsOfMechanics) {
   m.set(FmfLayer::terrain, 2, 2, 0);                                 // a gap of one column
   m.set(FmfLayer::terrain, 5, 2, 13);                                // a gap of poison
   m.set(FmfLayer::terrain, 6, 2, 14);                                // ... two columns wide
-  m.set(FmfLayer::objects, 0, 1, 1);                                 // a patroller
-  m.set(FmfLayer::objects, 1, 1, 17);                                // a lift
-  m.set(FmfLayer::objects, 3, 0, 18);                                // another lift: the same kind
+  m.set(FmfLayer::objects, 0, 1, object::kPatroller);                                 // a patroller
+  m.set(FmfLayer::objects, 1, 1, object::kSmallLiftLeft);                                // a lift
+  m.set(FmfLayer::objects, 3, 0, object::kLargeLiftLeft);                                // another lift: the same kind
   m.set(FmfLayer::terrain, 4, 1, 97);                                // a belt
   const Demands d = demands_of(m);
   EXPECT_EQ(d.enemies, 1);
@@ -440,7 +440,7 @@ TEST(StageDesignCounts, DemandsCountEnemiesGapsAndKindsOfMechanics) {
 
 TEST(StageDesignCounts, TheHudBandFaultsNameWhatIsThere) {
   FmfMap m = FmfMap::blank(6, kScreenRows);
-  m.set(FmfLayer::objects, 0, 0, 22);   // a star in the band
+  m.set(FmfLayer::objects, 0, 0, object::kStar);   // a star in the band
   m.set(FmfLayer::terrain, 1, 1, 25);   // a floor in row 1, open above
   m.set(FmfLayer::terrain, 2, 0, 25);   // a wall from the top down: not a floor
   m.set(FmfLayer::terrain, 2, 1, 28);
@@ -454,7 +454,7 @@ TEST(StageDesignCounts, TheHudBandFaultsNameWhatIsThere) {
                                          "the goal flag's top at column 4, row 10", "a floor at column 3, row 2"};
   EXPECT_EQ(faults, want);
   FmfMap tall = FmfMap::blank(6, kScreenRows + 2);
-  tall.set(FmfLayer::objects, 0, 0, 22);            // a star at the top of a map that scrolls
+  tall.set(FmfLayer::objects, 0, 0, object::kStar);            // a star at the top of a map that scrolls
   tall.set(FmfLayer::objects, 1, 12, object::kGoal);  // the camera can sink only two rows: the top at row 1
   EXPECT_EQ(hud_band_faults(tall), std::vector<std::string>{"the goal flag's top at column 1, row 12"});
   tall.set(FmfLayer::objects, 1, 12, 0);
@@ -464,10 +464,10 @@ TEST(StageDesignCounts, TheHudBandFaultsNameWhatIsThere) {
 
 TEST(StageDesignCounts, CountsWhatAMapHolds) {
   FmfMap m = FmfMap::blank(4, 2);
-  m.set(FmfLayer::objects, 0, 0, 1);      // a patroller
-  m.set(FmfLayer::objects, 1, 0, 8);      // a burst floater
-  m.set(FmfLayer::objects, 2, 0, 9);      // the mole is not an ordinary enemy
-  m.set(FmfLayer::objects, 3, 0, 22);     // a star
+  m.set(FmfLayer::objects, 0, 0, object::kPatroller);      // a patroller
+  m.set(FmfLayer::objects, 1, 0, object::kBurstFloater);      // a burst floater
+  m.set(FmfLayer::objects, 2, 0, object::kMole);      // the mole is not an ordinary enemy
+  m.set(FmfLayer::objects, 3, 0, object::kStar);     // a star
   m.set(FmfLayer::terrain, 0, 1, 107);    // 20 stars
   m.set(FmfLayer::terrain, 1, 1, 111);    // 40 hidden stars: a secret
   m.set(FmfLayer::terrain, 2, 1, 92);     // the fire block

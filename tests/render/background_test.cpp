@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "game/wind.h"
 #include "support/scenario.h"
 
 namespace petrica {
@@ -11,7 +14,8 @@ struct Sky : test::Scenario {
   Sky() : Scenario(test::small_map(30, 15)) {}
   void call() {
     p.clear_screen();
-    draw_background_and_blow_wind(g);
+    blow_wind(g);
+    draw_background(g);
   }
 };
 
@@ -71,13 +75,37 @@ TEST(Wind, ACycleBlowsLeftThenRightWithThreeGustSounds) {
   EXPECT_NEAR(max_drift, 1.365f, 1e-4);
 }
 
+// The streak is drawn where the gust stood before this frame's step moved
+// it on: a gust to the left shows 640 first, one to the right -640, also in
+// the frame a pause hands over to it.
+TEST(Wind, TheStreakIsDrawnWhereTheGustStoodBeforeItsStep) {
+  Sky s;
+  s.g.stage.stage_effect = 1;
+  s.g.stage.background = 0;
+  std::vector<int> shown;
+  for (int frame = 0; frame < 195 + 90 + 1; ++frame) {
+    s.call();
+    shown.push_back(s.p.frame.empty() ? 9999 : static_cast<int>(s.p.frame[0].x));
+  }
+  ASSERT_EQ(shown.size(), 286u);
+  EXPECT_EQ(shown[0], 640);
+  EXPECT_EQ(shown[1], 620);
+  EXPECT_EQ(shown[64], -640);
+  EXPECT_EQ(shown[65], 640);  // the second pass
+  EXPECT_EQ(shown[194], -640);
+  EXPECT_EQ(shown[195], 9999);  // the pause draws nothing
+  EXPECT_EQ(shown[283], 9999);
+  EXPECT_EQ(shown[284], -640);  // the gust to the right starts in the pause's last frame
+  EXPECT_EQ(shown[285], -620);
+}
+
 TEST(Wind, NoGustBeforePlayIsLiveAndNoPushInAPipe) {
   Sky s;
   s.g.stage.stage_effect = 1;
-  s.g.flow.play_state = 0;
+  s.g.flow.play_state = PlayState::intro;
   s.call();
   EXPECT_EQ(s.g.wind.wind_state, 0);
-  s.g.flow.play_state = 1;
+  s.g.flow.play_state = PlayState::live;
   s.player().pipe_state = 1;
   s.call();
   EXPECT_EQ(s.g.wind.wind_state, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "support/test_maps.h"
 

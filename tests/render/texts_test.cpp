@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/app_records.h"
 #include "app/credits.h"
 #include "app/data_folder.h"
 #include "app/loading_screen.h"
@@ -41,6 +42,28 @@ TEST(Texts, EveryTextHasOneIdAndAPlainEnglishWordingThatFits) {
       EXPECT_LE(width, 600u) << t.id << ": " << t.en;
     }
   }
+}
+
+TEST(Texts, EveryShownSettingNamesTextsThatExist) {
+  std::set<std::string> ids;
+  for (const TextEntry& t : text_table()) ids.insert(t.id);
+  for (const SettingRow& row : setting_rows()) {
+    if (row.kind == SettingRowKind::hidden) continue;
+    ASSERT_NE(row.label, nullptr);
+    EXPECT_TRUE(ids.count(row.label)) << row.label;
+    for (const char* shown : row.shown) {
+      if (shown) {
+        EXPECT_TRUE(ids.count(shown)) << row.label << ": " << shown;
+      }
+    }
+    if (row.kind == SettingRowKind::choice) {
+      for (int i = 0; i < kMostSettingWords; ++i) {
+        EXPECT_EQ(row.words[i] == nullptr, row.shown[i] == nullptr) << row.label << ": a word without its text";
+      }
+    }
+  }
+  EXPECT_STREQ(text_wording("settings.scaling"), "拡大");
+  EXPECT_STREQ(text_wording("no.such.text"), "no.such.text");
 }
 
 // The Japanese fonts as the game makes them, and their English twins.
@@ -154,7 +177,8 @@ TEST(Texts, TheMenusAndTheSettingsScreenAreWhollyEnglish) {
   };
   frame();
   struct Page {
-    int page, items;
+    MenuPage page;
+    int items;
   };
   for (const Page page : {Page{kPageTitle, 4}, Page{kPageDifficulty, 4}, Page{kPageContinue, 3},
                           Page{kPageEraseConfirm, 2}, Page{kPageOptions, 5}}) {

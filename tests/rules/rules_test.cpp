@@ -78,7 +78,7 @@ TEST(ContactBoxes, ALandingPutsTheFeetOnTheCellAndStops) {
   int airborne = 1;
   const boxes::Body body{x, y, sx, sy, airborne, drift};
   EXPECT_TRUE(boxes::land_on(body, 96, 200, 26));
-  EXPECT_EQ(y, 200 - boxes::kPlayerHeight);
+  EXPECT_EQ(y, 200 - kPlayerHeight);
   EXPECT_EQ(sy, 0);
   EXPECT_EQ(airborne, 0);
   EXPECT_FALSE(boxes::land_on(body, 96, 200, 26)) << "standing, no longer falling into it";

@@ -1,4 +1,5 @@
 #include "game/save_game.h"
+#include "app/app_records.h"
 #include "save/save_file.h"
 
 #include <gtest/gtest.h>

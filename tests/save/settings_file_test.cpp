@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "save/settings_location.h"
 
@@ -266,6 +267,96 @@ TEST(SettingsWrite, TheOldDisplayFileIsTakenOver) {
   Settings kept;
   read_old_display_file("window 99999 1\nscaling odd\n", kept);
   EXPECT_EQ(kept, Settings{});
+}
+
+// The settings table's round trip: one line here for every setting of the
+// file, with a value other than its default and the line that value writes.
+struct RoundTripCase {
+  const char* key;
+  std::function<void(Settings&)> change;
+  const char* line;
+};
+
+std::ostream& operator<<(std::ostream& out, const RoundTripCase& c) { return out << c.key; }
+
+const RoundTripCase kRoundTrips[] = {
+    {"language", [](Settings& s) { s.language = Language::en; }, "language = en"},
+    {"music_volume", [](Settings& s) { s.music_volume = 0; }, "music_volume = 0"},
+    {"effects_volume", [](Settings& s) { s.effects_volume = 4; }, "effects_volume = 4"},
+    {"pause_on_focus_loss", [](Settings& s) { s.pause_on_focus_loss = false; }, "pause_on_focus_loss = off"},
+    {"scaling", [](Settings& s) { s.scaling = Scaling::fill; }, "scaling = fill"},
+    {"window_size", [](Settings& s) { s.window_w = 1024, s.window_h = 600; }, "window_size = 1024x600"},
+    {"startup_questions", [](Settings& s) { s.remember_startup_answers = true; }, "startup_questions = remember"},
+    {"input_device", [](Settings& s) { s.input_device = 1; }, "input_device = controller"},
+    {"fullscreen", [](Settings& s) { s.fullscreen = 0; }, "fullscreen = no"},
+};
+
+class SettingRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(SettingRoundTrip, AValueOtherThanTheDefaultIsWrittenAsItsLineAndReadBack) {
+  const RoundTripCase& k = GetParam();
+  Settings s;
+  k.change(s);
+  ASSERT_NE(s, Settings{}) << "the case must change the setting";
+  const std::string text = format_settings("", s);
+  EXPECT_NE(text.find(std::string("\n") + k.line + "\n"), std::string::npos) << text;
+  Settings back;
+  EXPECT_TRUE(parse_settings(text, back).empty());
+  EXPECT_EQ(back, s);
+  Settings alone;
+  EXPECT_TRUE(parse_settings(std::string(k.line) + "\n", alone).empty());
+  EXPECT_EQ(alone, s) << "the line by itself gives the value";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySetting, SettingRoundTrip, ::testing::ValuesIn(kRoundTrips),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.key); });
+
+TEST(SettingRows, EveryRowOfTheFileHasItsRoundTripAndEveryWordReadsBackAsItsValue) {
+  std::set<std::string> tested;
+  for (const RoundTripCase& k : kRoundTrips) tested.insert(k.key);
+  std::set<std::string> keys;
+  for (const SettingRow& row : setting_rows()) {
+    if (!row.key) {
+      EXPECT_EQ(row.form, SettingForm::none);
+      continue;
+    }
+    EXPECT_TRUE(keys.insert(row.key).second) << row.key << " twice";
+    EXPECT_TRUE(tested.count(row.key)) << row.key << " has no line in kRoundTrips";
+    EXPECT_FALSE(std::string_view(row.problem).empty()) << row.key;
+    if (row.form != SettingForm::words) continue;
+    for (int i = 0; i < kMostSettingWords && row.words[i]; ++i) {
+      Settings s;
+      EXPECT_TRUE(parse_settings(std::string(row.key) + " = " + row.words[i] + "\n", s).empty()) << row.key;
+      EXPECT_EQ(row.get(s), i) << row.key << " = " << row.words[i];
+      EXPECT_NE(format_settings("", s).find(std::string(row.key) + " = " + row.words[i] + "\n"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(keys, tested) << "a round trip names a key the file does not have";
+}
+
+TEST(SettingsWrite, TheDefaultsWriteTheSameFileAsEver) {
+  EXPECT_EQ(format_settings("", Settings{}),
+            "# ペトリカ settings: one `key = value` a line; lines starting with # are comments.\n"
+            "language = ja\n"
+            "music_volume = 10\n"
+            "effects_volume = 10\n"
+            "pause_on_focus_loss = on\n"
+            "scaling = auto\n"
+            "window_size = 640x480\n"
+            "startup_questions = ask\n"
+            "key_left = Left\n"
+            "key_right = Right\n"
+            "key_up = Up\n"
+            "key_down = Down\n"
+            "key_jump = Z\n"
+            "key_fire = X\n"
+            "key_pause = Tab\n"
+            "key_title = T\n"
+            "key_confirm = Return\n"
+            "pad_jump = 1\n"
+            "pad_fire = 2\n"
+            "pad_pause = 8\n"
+            "pad_title = 5\n");
 }
 
 struct FolderCase {

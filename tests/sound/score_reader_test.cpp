@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,37 @@ TEST(ScoreReader, PatternsInstrumentsAndBarLinesFollowTheMeter) {
   EXPECT_EQ(s.instruments[1].fixed_pitch, 36.0);
 }
 
+TEST(ScoreReader, SectionsFollowOneAnotherWithTheirDynamics) {
+  const char* text =
+      "tempo 120\n"
+      "meter 3/4\n"
+      "level -16 lufs\n"
+      "section intro 1 -6\n"
+      "section verse 2\n"
+      "section swell 1 -4 2\n"
+      "instrument a\nend\n"
+      "instrument b\nend\n"
+      "track t a\n  c2. | @b c2. | c2. | @a c2. |\nend\n";
+  synth::Score s = parse_score(text, "s.score");
+  EXPECT_TRUE(s.level_lufs);
+  EXPECT_EQ(s.level_db, -16.0);
+  ASSERT_EQ(s.sections.size(), 3u);
+  EXPECT_EQ(s.sections[1].name, "verse");
+  EXPECT_EQ(s.sections[1].start, 288);
+  EXPECT_EQ(s.sections[1].length, 576);
+  EXPECT_EQ(s.sections[2].start, 864);
+  EXPECT_DOUBLE_EQ(s.gain_db_at(0), -6.0);
+  EXPECT_DOUBLE_EQ(s.gain_db_at(500), 0.0);
+  EXPECT_DOUBLE_EQ(s.gain_db_at(864 + 144), -1.0);  // half-way through the swell
+  EXPECT_EQ(s.instruments_in(s.sections[0]), (std::set<int>{0}));
+  EXPECT_EQ(s.instruments_in(s.sections[1]), (std::set<int>{1}));
+  // Without sections or `lufs`, nothing changes.
+  synth::Score plain = parse_score("tempo 120\nlevel -15\ninstrument a\nend\ntrack t a\n  c4\nend\n", "p.score");
+  EXPECT_FALSE(plain.level_lufs);
+  EXPECT_TRUE(plain.sections.empty());
+  EXPECT_DOUBLE_EQ(plain.gain_db_at(0), 0.0);
+}
+
 struct BadScore {
   const char* name;
   std::string text;
@@ -113,7 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "bad.score:5: patterns nest too deeply"},
         BadScore{"NoTempo", "instrument a\nend\ntrack t a\n  c4\nend\n", "bad.score:1: the score sets no tempo"},
         BadScore{"NoteTooHigh", head + "track t a\n  o9 b4 k12 c4\nend\n",
-                 "bad.score:5: note is outside the playable range"}),
+                 "bad.score:5: note is outside the playable range"},
+        BadScore{"SectionsShorterThanThePiece",
+                 "tempo 120\nsection a 1\nsection b 1\ninstrument a\nend\ntrack t a\n  c1 c1 c1\nend\n",
+                 "bad.score:3: the sections last 2 bars but the piece lasts 3 bars"},
+        BadScore{"SectionNamedTwice", "tempo 120\nsection a 1\nsection a 1\n",
+                 "bad.score:3: section `a` is named twice"},
+        BadScore{"SectionPartBar", "tempo 120\nsection a 1.5\n", "bad.score:2: a section lasts a whole number of bars"},
+        BadScore{"MeterAfterSections", "tempo 120\nsection a 1\nmeter 3/4\n",
+                 "bad.score:3: the meter must come before the sections"},
+        BadScore{"LevelInOtherUnits", "tempo 120\nlevel -16 dbfs\n",
+                 "bad.score:2: `level` takes a loudness and optionally `lufs`"}),
     [](const ::testing::TestParamInfo<BadScore>& info) { return std::string(info.param.name); });
 
 TEST(ScoreReader, NamesTheIncludedFileWhereTheMistakeIs) {

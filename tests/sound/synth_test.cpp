@@ -166,4 +166,101 @@ TEST(Mastering, BringsQuietAndLoudScoresToTheSameLoudness) {
   EXPECT_LE(synth::peak_level(loud), synth::limiter_ceiling);
 }
 
+// A sine in both channels at `amplitude` for `seconds`, `cycles_per_sample`
+// of a turn each sample, starting `phase` turns in.
+synth::Audio sine(double amplitude, double seconds, double cycles_per_sample, double phase = 0.0) {
+  synth::Audio a;
+  a.left.resize(static_cast<size_t>(seconds * 44100));
+  for (size_t i = 0; i < a.left.size(); ++i) {
+    a.left[i] = static_cast<float>(amplitude * std::sin(2.0 * M_PI * (phase + cycles_per_sample * i)));
+  }
+  a.right = a.left;
+  return a;
+}
+
+TEST(Loudness, MeasuresBS1770sReferenceTone) {
+  // A 997 Hz sine at -20 dBFS in both channels measures -20 LUFS (one
+  // channel alone would be 3 LU less).
+  synth::Audio tone = sine(0.1, 5.0, 997.0 / 44100.0);
+  EXPECT_NEAR(synth::integrated_lufs(tone), -20.0, 0.1);
+  synth::Audio one = tone;
+  one.channels = 1;
+  one.right.clear();
+  EXPECT_NEAR(synth::integrated_lufs(one), -23.01, 0.1);
+  // Deep bass counts for little; silence for nothing.
+  EXPECT_LT(synth::integrated_lufs(sine(0.1, 5.0, 30.0 / 44100.0)), -25.0);
+  EXPECT_EQ(synth::integrated_lufs(sine(0.0, 5.0, 0.01)), -120.0);
+}
+
+TEST(Loudness, RangeIsTheSpreadBetweenQuietAndLoudPassages) {
+  // Twelve seconds quiet, then twelve loud.
+  auto quiet_then_loud = [](double quiet_db) {
+    synth::Audio a = sine(0.3 * std::pow(10.0, quiet_db / 20.0), 12.0, 997.0 / 44100.0);
+    synth::Audio loud = sine(0.3, 12.0, 997.0 / 44100.0);
+    a.left.insert(a.left.end(), loud.left.begin(), loud.left.end());
+    a.right.insert(a.right.end(), loud.right.begin(), loud.right.end());
+    return a;
+  };
+  EXPECT_NEAR(synth::loudness_range(sine(0.3, 12.0, 997.0 / 44100.0)), 0.0, 0.1);
+  EXPECT_NEAR(synth::loudness_range(quiet_then_loud(-6.0)), 6.0, 0.3);
+  EXPECT_NEAR(synth::loudness_range(quiet_then_loud(-20.0)), 20.0, 0.5);
+  // A passage more than 20 LU under the mean is left out.
+  EXPECT_LT(synth::loudness_range(quiet_then_loud(-30.0)), 5.0);
+}
+
+TEST(Loudness, TruePeakFindsWhatLiesBetweenTheSamples) {
+  // A quarter of the sample rate, sampled 45 degrees off its crests: every
+  // sample is 3 dB under the wave's true peak. (Looped, so it has no edge
+  // to ring at.)
+  synth::Audio a = sine(0.5, 1.0, 0.25, 0.125);
+  a.loop = true;
+  EXPECT_NEAR(synth::peak_level(a), 0.5 * std::sqrt(0.5), 1e-4);
+  EXPECT_NEAR(20.0 * std::log10(synth::true_peak(a) / 0.5), 0.0, 0.1);
+  synth::limit_true_peak(a, 0.25);
+  EXPECT_LE(synth::true_peak(a), 0.25 * 1.001);
+  EXPECT_GT(synth::true_peak(a), 0.2);
+}
+
+TEST(Mastering, LufsScoresLandOnTheirLoudnessUnderTheTruePeakCeiling) {
+  auto score = [](const char* volume) {
+    return std::string("tempo 120\nloop\nlevel -16 lufs\ninstrument a\n  wave saw\n  volume ") + volume +
+           "\nend\ninstrument k\n  wave sine\n  pitch 33\n  sweep 34 0.045\n  adsr 0.001 0.22 0 0.01\n"
+           "  volume 3\nend\ntrack t a\n  o4 l8 [c e g e]8\nend\ntrack d k\n  l4 [c]16\nend\n";
+  };
+  for (const char* volume : {"0.02", "4"}) {
+    SCOPED_TRACE(volume);
+    synth::Audio a = synth::render_score(synth::parse_score(score(volume), "l.score"));
+    EXPECT_NEAR(synth::integrated_lufs(a), -16.0, 0.1);
+    EXPECT_LE(synth::true_peak(a), synth::true_peak_ceiling * 1.001);
+  }
+}
+
+TEST(Mastering, SectionsPlayTheirNotesAtTheirDynamics) {
+  const std::string score =
+      "tempo 120\nsection loud 1\nsection soft 1 -6\ninstrument a\n  wave square\n  adsr 0.001 0 1 0.001\nend\n"
+      "track t a\n  o4 c1 | c1 |\nend\n";
+  synth::Audio a = synth::render_mix(synth::parse_score(score, "d.score"));
+  double first = 0.0, second = 0.0;
+  for (size_t i = 1000; i < 80000; ++i) first = std::max(first, std::fabs(double(a.left[i])));
+  for (size_t i = 89200; i < 168000; ++i) second = std::max(second, std::fabs(double(a.left[i])));
+  EXPECT_NEAR(20.0 * std::log10(second / first), -6.0, 0.05);
+}
+
+TEST(Mastering, CodedFilesStayUnderTheTruePeakLimit) {
+  // A square wave just under full scale: the coding rings well over it.
+  synth::Audio a;
+  a.left.resize(44100);
+  for (size_t i = 0; i < a.left.size(); ++i) a.left[i] = (i / 40) % 2 ? 0.95f : -0.95f;
+  a.right = a.left;
+  EXPECT_GT(20.0 * std::log10(synth::decoded_true_peak(synth::encode_mp3(a, 128))), synth::mp3_true_peak_limit_db);
+  std::vector<uint8_t> bytes = synth::encode_mp3_under_true_peak(a, 128);
+  EXPECT_LE(20.0 * std::log10(synth::decoded_true_peak(bytes)), synth::mp3_true_peak_limit_db);
+  EXPECT_GT(20.0 * std::log10(synth::decoded_true_peak(bytes)), synth::mp3_true_peak_limit_db - 1.0);
+  // What passes already is coded once, untouched.
+  synth::Audio quiet = sine(0.2, 1.0, 0.01);
+  synth::Audio before = quiet;
+  EXPECT_EQ(synth::encode_mp3_under_true_peak(quiet, 128), synth::encode_mp3(before, 128));
+  EXPECT_EQ(quiet.left, before.left);
+}
+
 }  // namespace

@@ -102,7 +102,7 @@ TEST(FmfFile, ReadThenWriteGivesTheSameBytes) {
 TEST(FmfFile, WriteThenReadGivesTheSameMap) {
   FmfMap map = FmfMap::blank(3, 2);
   map.set(FmfLayer::terrain, 2, 1, 24);
-  map.set(FmfLayer::objects, 0, 1, 31);
+  map.set(FmfLayer::objects, 0, 1, object::kPlayerStart);
   map.set(FmfLayer::markers, 1, 0, 73);
   ASSERT_TRUE(validate_fmf(map));
   const auto bytes = write_fmf(map);

@@ -22,7 +22,7 @@ TEST(ShortMap, OneRowIsRefusedTwoAreTaken) {
 
 TEST(ShortMap, OnTwoRowsThePlayerStaysInsideTheGrid) {
   FmfMap m = FmfMap::blank(30, 2);
-  m.set(FmfLayer::objects, 1, 0, 31);  // the player's start
+  m.set(FmfLayer::objects, 1, 0, object::kPlayerStart);  // the player's start
   test::Scenario s(m);
   s.p.keep_frames = false;
   s.p.held_keys = {key::kRight, key::kZ};

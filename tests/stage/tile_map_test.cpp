@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "game/load_stage.h"
 #include "platform/game_exit.h"

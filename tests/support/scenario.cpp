@@ -14,7 +14,7 @@ Scenario::Scenario(const FmfMap& map) {
   g.options.music_on = 1;
   install_map(p, "Data\\map\\map111.fmf", map);
   load_stage(g, 1);
-  g.flow.play_state = 1;
+  g.flow.play_state = PlayState::live;
   g.progress.hp = {6, 6, 6};
   g.player.air = 256;
 }

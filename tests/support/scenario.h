@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/app_records.h"
 #include "app/frame_orders.h"
 #include "game/game.h"
 #include "game/load_stage.h"

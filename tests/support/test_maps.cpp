@@ -4,7 +4,7 @@ namespace petrica::test {
 
 FmfMap small_map(int width, int height) {
   FmfMap m = FmfMap::blank(width, height);
-  m.set(FmfLayer::objects, 1, 1, 31);
+  m.set(FmfLayer::objects, 1, 1, object::kPlayerStart);
   return m;
 }
 

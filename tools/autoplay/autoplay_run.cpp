@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/game_exit.h"
+#include "app/app_records.h"
 #include "app/game_flow.h"
 #include "play_moments.h"
 #include "replay_file.h"
@@ -145,7 +146,7 @@ RunOutcome search_run(const RunRequest& request) {
       cleared += 1;
       return;
     }
-    if (request.stage && cleared > 0 && g.flow.stage_cleared == 2) {
+    if (request.stage && cleared > 0 && g.flow.stage_cleared == StageClear::result_shown) {
       // Esc through the fade that follows ends the run.
       frames.push_back(kKeyEscape);
       finished = true;
@@ -163,7 +164,7 @@ RunOutcome search_run(const RunRequest& request) {
         return;
       }
     }
-    if (g.flow.game_over_state != 0) throw StopRun{"game over"};
+    if (game_lost(g.flow)) throw StopRun{"game over"};
     frames.push_back(kKeyNone);
   };
 
@@ -192,7 +193,7 @@ std::vector<uint16_t> live_inputs(const RunOutcome& run, size_t stage) {
   return std::vector<uint16_t>(first, first + s.frames);
 }
 
-ReplayCheck check_script(const std::string& text, const RunRequest& request) {
+ReplayCheck check_script(const std::string& text, const RunRequest& request, const FrameWatch& watch) {
   ReplayCheck check;
   std::string error;
   std::optional<InputScript> script = InputScript::parse(text, &error);
@@ -221,9 +222,10 @@ ReplayCheck check_script(const std::string& text, const RunRequest& request) {
   platform.on_present = [&] {
     if (g.harness.frame < 0) return;
     check.frames = g.harness.frame + 1;
-    if (g.flow.game_over_state != 0) game_over = true;
+    if (watch) watch(g);
+    if (game_lost(g.flow)) game_over = true;
     if (std::strcmp(g.harness.loop, "credits") == 0) credits = true;
-    if (std::strcmp(g.harness.loop, "play") == 0 && g.flow.stage_cleared == 2) {
+    if (std::strcmp(g.harness.loop, "play") == 0 && g.flow.stage_cleared == StageClear::result_shown) {
       cleared.insert(g.difficulty * 100 + g.progress.play_stage[g.difficulty]);
     }
     if (check.frames > last_line + kSlackFrames) throw StopRun{"the script ran out before the run ended"};

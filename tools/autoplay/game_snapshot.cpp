@@ -43,40 +43,42 @@ class TablePacker {
   size_t offset_ = 0;
 };
 
+// What a kind's table holds beside its records: nothing for most kinds.
+template <typename Packer, typename Table>
+void pack_beside(Packer&, Table&) {}
+template <typename Packer>
+void pack_beside(Packer& p, HammerThrowers& t) {
+  p.records(t.hammers.data(), t.count);
+}
+template <typename Packer>
+void pack_beside(Packer& p, ShellWalkers& t) {
+  if (t.count == 0) return;
+  WalkerGrid& grid = t.grid;
+  p.records(grid.head.data(), WalkerGrid::kBuckets);
+  p.records(grid.next.data(), t.count);
+  p.records(grid.prev.data(), t.count);
+  p.records(grid.bucket.data(), t.count);
+}
+template <typename Packer>
+void pack_beside(Packer& p, BurstFloaters& t) {
+  p.records(t.bolts.data(), t.count);
+}
+
 template <bool kSave, typename G>
 void pack_tables(G& game, std::vector<uint8_t>& buffer) {
   // `G` is const Game when saving; the packer only reads then.
   Game& g = const_cast<Game&>(game);
   TablePacker<kSave> p(buffer);
-  Pickups& pk = g.pickups;
-  p.value(pk.power_item_count);
-  p.value(pk.burst_star_count);
-  p.value(pk.blue_star_count);
-  p.records(pk.power_items.data(), pk.power_item_count);
-  p.records(pk.burst_stars.data(), pk.burst_star_count);
-  p.records(pk.blue_stars.data(), pk.blue_star_count);
-  for (PickupTable* t : {&pk.star, &pk.switch_star, &pk.heart}) {
-    p.value(t->count);
-    p.records(t->items.data(), t->count);
-  }
+  for_each_pickup_table(g.pickups, [&](const PickupTableRow&, auto& items, int& count) {
+    p.value(count);
+    p.records(items.data(), count);
+  });
   Enemies& e = g.enemies;
-  p.table(e.patrollers);
-  p.table(e.hammer_throwers);
-  p.records(e.hammer_throwers.hammers.data(), e.hammer_throwers.count);
-  p.table(e.shell_walkers);
-  if (e.shell_walkers.count > 0) {
-    WalkerGrid& grid = e.shell_walkers.grid;
-    p.records(grid.head.data(), WalkerGrid::kBuckets);
-    p.records(grid.next.data(), e.shell_walkers.count);
-    p.records(grid.prev.data(), e.shell_walkers.count);
-    p.records(grid.bucket.data(), e.shell_walkers.count);
-  }
-  p.table(e.burnable_patrollers);
-  p.table(e.binders);
-  p.table(e.curse_floaters);
-  p.table(e.leapers);
-  p.table(e.burst_floaters);
-  p.records(e.burst_floaters.bolts.data(), e.burst_floaters.count);
+  for_each_enemy_kind([&](const auto& k) {
+    auto& t = e.*k.table;
+    p.table(t);
+    pack_beside(p, t);
+  });
 }
 
 }  // namespace

@@ -3,17 +3,18 @@
 
 #include <cstring>
 
+#include "app/app_records.h"
 #include "game/game.h"
+#include "game/gates.h"
 
 namespace petrica::autoplay {
 
 // A stage is being played: not the banner, the pause, the result or a game over.
 inline bool live_play(const Game& g) {
-  return std::strcmp(g.harness.loop, "play") == 0 && g.flow.play_state == 1 && g.flow.stage_cleared == 0 &&
-         g.flow.game_over_state == 0 && g.flow.paused == 0;
+  return std::strcmp(g.harness.loop, "play") == 0 && world_runs(g);
 }
 
 // The run is lost: a game over, or no hit point left.
-inline bool lost_the_game(const Game& g) { return g.flow.game_over_state != 0 || g.progress.hp[g.difficulty] <= 0; }
+inline bool lost_the_game(const Game& g) { return game_lost(g.flow) || g.progress.hp[g.difficulty] <= 0; }
 
 }  // namespace petrica::autoplay

@@ -117,14 +117,7 @@ uint64_t state_key(const Game& g) {
   for (const Fireball& f : g.fireballs.slots) h = mix(h, f.fireball_active == 1 ? static_cast<int64_t>(f.fireball_x / 16) : -1);
   for (const CountdownGroup& c : g.switches.groups) h = mix(h, c.running);
   const Enemies& e = g.enemies;
-  h = mix(h, signature_of(e.patrollers, [](const Patroller& r) { return r.alive; }));
-  h = mix(h, signature_of(e.hammer_throwers, [](const HammerThrower& r) { return r.state; }));
-  h = mix(h, signature_of(e.shell_walkers, [](const ShellWalker& r) { return r.alive * 8 + r.state; }));
-  h = mix(h, signature_of(e.burnable_patrollers, [](const BurnablePatroller& r) { return r.state; }));
-  h = mix(h, signature_of(e.binders, [](const Patroller& r) { return r.alive; }));
-  h = mix(h, signature_of(e.curse_floaters, [](const CurseFloater& r) { return r.alive; }));
-  h = mix(h, signature_of(e.leapers, [](const Leaper& r) { return r.alive; }));
-  h = mix(h, signature_of(e.burst_floaters, [](const BurstFloater& r) { return r.alive; }));
+  for_each_enemy_kind([&](const auto& k) { h = mix(h, signature_of(e.*k.table, k.key)); });
   for (int i = 0; i < g.lifts.count; ++i) {
     const Lift& l = g.lifts.lifts[i];
     if (l.started == 1) h = mix(h, (l.x / 8) * 4099 + l.y / 8);
@@ -262,7 +255,7 @@ SearchResult search_stage(const Game& from, const std::filesystem::path& data_ro
             lost = true;
             break;
           }
-          if (g.flow.stage_cleared != 0) {
+          if (is_cleared(g.flow)) {
             result.found = true;
             result.inputs = inputs_of(records, beam_records[b], segment, paced);
             append_segment(result.inputs, moves[m], platform.input_frame(), segment, paced);
@@ -350,7 +343,7 @@ SearchResult try_inputs(const Game& from, const std::filesystem::path& data_root
     const StageExit exit = run_play_frame(g);
     result.simulated_frames += 1;
     result.hp_lost = std::max(result.hp_lost, hp_start - g.progress.hp[g.difficulty]);
-    if (g.flow.stage_cleared != 0) {
+    if (is_cleared(g.flow)) {
       result.found = true;
       result.inputs.assign(inputs.begin(), inputs.begin() + std::min<size_t>(platform.input_frame(), inputs.size()));
       result.inputs.resize(platform.input_frame(), inputs.back());

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/app_records.h"
 #include "app/frame_orders.h"
 #include "app/game_flow.h"
 #include "game/gates.h"
@@ -79,7 +80,7 @@ void soak_from(const Game& from, const std::filesystem::path& data_root, const S
         continue;
       }
     }
-    if (g.flow.stage_cleared != 0) {
+    if (is_cleared(g.flow)) {
       out.clears += 1;
       restart();
     } else if (lost_the_game(g)) {
@@ -155,7 +156,7 @@ bool player_can_move(Game& g, const std::function<void(uint16_t)>& hold) {
       for (int f = 0; f < step.frames && !moved; ++f) {
         run_play_frame(g);
         moved = std::fabs(g.player.x - x0) > kStillPixels || std::fabs(g.player.y - y0) > kStillPixels ||
-                g.flow.stage_cleared != 0 || lost_the_game(g);
+                is_cleared(g.flow) || lost_the_game(g);
       }
     }
     here.restore(g);

@@ -8,26 +8,22 @@
 
 #include "rules/contact_boxes.h"
 #include "rules/map_codes.h"
-#include "rules/movement.h"
 #include "rules/pipes.h"
+#include "rules/player_body.h"
+#include "rules/star_blocks.h"
+#include "rules/terrain_rules.h"
 #include "rules/tile_catalogue.h"
 
 namespace petrica::levels {
 namespace {
 
-using namespace movement;
-using pipes::mouth_bit;
-
 constexpr int kCell = kTileSize;
 constexpr int kMaxRestingPlaces = 400000;
 
-enum Input : std::uint8_t { kLeft = 1, kRight = 2, kJump = 4, kDown = 8, kUp = 16 };
-
-struct Body {
-  float x = 0, y = 0, sx = 0, sy = 0, drift = 0;
-  int airborne = 0, jump_held = 0, in_water = 0, landed_on_solid = 0, pipe_mask = 0;
-  int pipe_state = 0, pipe_timer = 0;
-  int warp = -1;  // the warp entry touched last, -1 none
+// The player's body as the game moves it, and the warp entry touched last
+// (-1 none).
+struct Body : body::Body {
+  int warp = -1;
 };
 
 // Switch states that change the terrain; part of a resting place.
@@ -110,7 +106,58 @@ class Stage {
   const CheckOptions& options_;
 };
 
-// One run of the player over the stage, frame by frame.
+// The stage as the terrain rules see it during a run: the map with the item
+// blocks bumped so far, and the switches. A search takes fading platforms
+// to be there (the demo knows the pulse) and a count switch's blocks to stay
+// solid once it was stepped on; touching a hazard marks the run hurt.
+class RunTerrain final : public terrain::World {
+ public:
+  RunTerrain(const Stage& stage, Switches& sw, std::vector<std::pair<int, std::uint8_t>>& tile_changes,
+             std::set<std::uint8_t>* bumped, int pulse)
+      : stage_(stage), sw_(sw), tile_changes_(tile_changes), bumped_(bumped), pulse_(pulse) {}
+
+  bool hurt = false;
+  Body* body = nullptr;  // for the warp entry it touches
+
+  std::uint8_t tile(int c, int r) const override {
+    const int cell = r * stage_.width() + c;
+    for (const auto& [at, code] : tile_changes_)
+      if (at == cell) return code;
+    return stage_.terrain(c, r);
+  }
+  std::uint8_t marker(int c, int r) const override { return stage_.marker(c, r); }
+  int toggle_state() const override { return sw_.toggle; }
+  bool fading_platform_shown(TileClass cls) const override {
+    return !stage_.options().title_demo || terrain::fading_platform_shown(cls, pulse_);
+  }
+  bool count_group_running(int group) const override { return (sw_.groups & (1u << group)) != 0; }
+  bool star_switch_on() const override { return sw_.star_switch != 0; }
+
+  void flip_toggle() override { sw_.toggle ^= 1; }
+  void start_count_group(int group) override { sw_.groups |= static_cast<std::uint8_t>(1u << group); }
+  void start_star_switch() override { sw_.star_switch = 1; }
+  void release_power_item(int c, int r, std::uint8_t code) override {
+    if (bumped_) bumped_->insert(code);
+    tile_changes_.emplace_back(r * stage_.width() + c, tile::kUsedBlock);
+  }
+  void touch_damaging_tile() override { hurt = true; }
+  void hit_hazard(TileClass) override { hurt = true; }
+
+  void enter_background_zone(int) override {}
+  void touch_warp_entry(int entry) override { body->warp = entry; }
+  void set_countdown_length(int) override {}
+  void set_zone_wind(int) override {}
+
+ private:
+  const Stage& stage_;
+  Switches& sw_;
+  std::vector<std::pair<int, std::uint8_t>>& tile_changes_;
+  std::set<std::uint8_t>* bumped_;
+  int pulse_;
+};
+
+// One run of the player over the stage, frame by frame: the game's body
+// steps and terrain rules, over the cells next to the body.
 class Sim {
  public:
   Sim(const Stage& stage, std::set<std::uint8_t>* bumped) : stage_(stage), bumped_(bumped) {}
@@ -122,15 +169,12 @@ class Sim {
   bool hurt = false;   // touched a damaging or hazard tile
   bool goal = false;
 
-  bool at_rest() const { return b.pipe_state == 0 && b.airborne == 0 && b.sx == 0 && stood; }
+  bool at_rest() const { return b.pipe_state == 0 && b.airborne == 0 && b.speed_x == 0 && stood; }
 
   void step(std::uint8_t input) {
     stood = false;
-    if (stage_.options().title_demo)
-      update_demo_player();
-    else
-      update_player(input);
-    update_star_blocks();
+    move_player(input);
+    meet_star_blocks();
     if (b.pipe_state == 0) collide();
     ++frame;
     if (stage_.in_goal(b)) {
@@ -150,128 +194,42 @@ class Sim {
     return p <= 255 ? p : 510 - p;
   }
 
-  std::uint8_t tile(int c, int r) const {
-    const int cell = r * stage_.width() + c;
-    for (const auto& [at, code] : tile_changes_)
-      if (at == cell) return code;
-    return stage_.terrain(c, r);
-  }
-
-  void pipe_warp_and_exit() {
-    if (pipes::warp_due(b.pipe_state, b.pipe_timer)) {
-      float wx = 0, wy = 0;
-      if (b.warp >= 0) std::tie(wx, wy) = stage_.warp_exit[static_cast<std::size_t>(b.warp)];
-      const pipes::Point arrival = pipes::warp_arrival(b.pipe_state, wx, wy);
-      b.x = arrival.x;
-      b.y = arrival.y;
-      b.sx = b.sy = 0;
-      b.pipe_timer = 0;
-      b.pipe_state += pipes::kLeaveOffset;
-      b.pipe_mask = 0;
-    } else if (pipes::exit_due(b.pipe_state, b.pipe_timer)) {
-      b.pipe_mask = 0;
-      b.pipe_state = 0;
-      b.pipe_timer = 0;
-      b.sx = b.sy = 0;
-    }
-  }
-
-  void vertical_limits() {
-    if (!b.in_water) {
-      if (b.sy > kFallCap[0][0]) {
-        b.sy = kFallCap[0][0];
-        b.airborne = 1;
-      } else if (b.sy > 0) {
-        b.airborne = 1;
-      }
+  // No powers, no statuses, play live, the camera following: the player a
+  // map must be finishable by.
+  void move_player(std::uint8_t input) {
+    const body::Powers powers;
+    const body::Flow flow;
+    const body::Bounds area{stage_.width(), stage_.height()};
+    body::Finished moved;
+    if (stage_.options().title_demo) {
+      body::start_demo_frame(b, powers, flow);
+      warp_when_due();
+      moved = body::finish_demo_frame(b, powers, flow, area);
     } else {
-      if (b.sy > kFallCap[0][1]) {
-        b.sy = kFallCap[0][1];
-        b.airborne = 1;
-      } else if (b.sy < kSwimRiseCap) {
-        b.sy = kSwimRiseCap;
-      } else if (b.sy > 0) {
-        b.airborne = 1;
-      }
+      body::Controls in;
+      in.left = input & kLeft;
+      in.right = input & kRight;
+      in.up = input & kUp;
+      in.down = input & kDown;
+      in.jump = input & kJump ? 1 : 0;
+      body::start_frame(b, powers, flow, in);
+      warp_when_due();
+      moved = body::finish_frame(b, powers, flow, in, area);
     }
+    if (moved.on_map_floor) stood = true;
   }
 
-  void move_and_bound() {
-    if (b.pipe_state != 0) {
-      switch (b.pipe_state) {
-          case pipes::enter_down: case pipes::leave_down: b.y += pipes::kSpeed; break;
-        case pipes::enter_up: case pipes::leave_up: b.y -= pipes::kSpeed; break;
-        case pipes::enter_right: case pipes::leave_right: b.x += pipes::kSpeed; break;
-        default: b.x -= pipes::kSpeed; break;
-      }
-    } else {
-      b.x += b.drift + b.sx;
-      b.y += b.sy;
-    }
-    if (b.x < 0) b.x = 0;
-    if (b.y < 0) b.y = 0;
-    const float right = static_cast<float>(stage_.width() * kCell - kCell);
-    if (b.x > right) b.x = right;
-    const float floor = static_cast<float>(stage_.height() * kCell - 64);
-    if (b.y > floor) {
-      b.y = floor;
-      b.airborne = 0;
-      b.jump_held = 0;
-      stood = true;
-    }
+  void warp_when_due() {
+    if (!pipes::warp_due(b.pipe_state, b.pipe_timer)) return;
+    float wx = 0, wy = 0;
+    if (b.warp >= 0) std::tie(wx, wy) = stage_.warp_exit[static_cast<std::size_t>(b.warp)];
+    body::arrive_through_pipe(b, wx, wy);
   }
 
-  void update_player(std::uint8_t input) {
-    const bool left = input & kLeft, right = input & kRight, jump = input & kJump;
-    if (b.pipe_state != 0) {
-      ++b.pipe_timer;
-    } else {
-      if (left) b.sx -= kWalkStep;
-      if (right) b.sx += kWalkStep;
-      const int entered = pipes::entered_state(b.pipe_mask, input & kDown, input & kUp, right, left,
-                                               !b.airborne && b.sy == 0);
-      if (entered) {
-        b.pipe_state = entered;
-        ++b.pipe_timer;
-      }
-    }
-    pipe_warp_and_exit();
-    if (b.pipe_state == 0 && !(left && right)) {
-      if (b.sx > 0) {
-        b.sx -= kFriction;
-        if (b.sx <= 0) b.sx = 0;
-      } else if (b.sx < 0) {
-        b.sx += kFriction;
-        if (b.sx >= 0) b.sx = 0;
-      }
-    }
-    const float relief = std::min(std::fabs(b.sx), kReliefMax);
-    if (jump && !b.airborne && b.jump_held == 0 && b.pipe_state == 0) {
-      b.airborne = 1;
-      b.sy = kJumpSpeed;
-    }
-    b.jump_held = jump ? 1 : 0;
-    if (b.pipe_state == 0) b.sy += kGravity[0][0][jump ? 1 : 0] - relief;
-    vertical_limits();
-    b.sx = std::clamp(b.sx, -kRunCap, kRunCap);
-    move_and_bound();
-  }
+  boxes::Body box() { return {b.x, b.y, b.speed_x, b.speed_y, b.airborne, b.drift_x}; }
 
-  void update_demo_player() {
-    if (b.pipe_state != 0)
-      ++b.pipe_timer;
-    else
-      b.sx += kDemoRunStep;
-    pipe_warp_and_exit();
-    const float relief = std::min(std::fabs(b.sx), kReliefMax);
-    b.sy += kDemoGravity - relief;
-    vertical_limits();
-    b.sx = std::clamp(b.sx, -kDemoRunCap, kDemoRunCap);
-    move_and_bound();
-  }
-
-  // Star blocks: stood on, bumped from below, walls while visible or used.
-  void update_star_blocks() {
+  // The star blocks near the body, in the order the game placed them.
+  void meet_star_blocks() {
     const int c0 = static_cast<int>(b.x / kCell), r0 = static_cast<int>(b.y / kCell);
     bool bumped = false;
     for (int r = std::max(r0 - 1, 0); r < std::min(r0 + 5, stage_.height()); ++r)
@@ -279,171 +237,21 @@ class Sim {
         const std::uint8_t t = stage_.terrain(c, r);
         if (t < tile::kStarBlockFirst || t > tile::kStarBlockLast) continue;
         const int cell = r * stage_.width() + c;
-        int kind = t <= 108 ? 1 : 3;
+        int kind = t <= 108 ? star_blocks::kShown : star_blocks::kHidden;
         for (const auto& [at, k] : block_kinds_)
           if (at == cell) kind = k;
         const float X = static_cast<float>(c * kCell), Y = static_cast<float>(r * kCell);
-        if (boxes::land_on(body(), X, Y, boxes::kStarBlockHalfWidth)) stood = true;
-        if (boxes::star_block_bump(X, Y, b.x, b.y, b.sy)) {
-          bumped = true;
-          if (kind != 2) {
-            kind = 2;
-            block_kinds_.emplace_back(cell, 2);
-          }
-        }
-        if (kind == 1 || kind == 2) {
-          boxes::stop_at_left_side(body(), X, Y, false);
-          boxes::stop_at_right_side(body(), X, Y, false);
-        }
+        const star_blocks::Meeting met = star_blocks::meet(box(), X, Y, kind);
+        if (met.landed) stood = true;
+        if (met.bumped) bumped = true;
+        if (met.opened) block_kinds_.emplace_back(cell, static_cast<std::uint8_t>(kind));
       }
-    if (bumped) {
-      b.sy = boxes::kHeadBounce;
-      b.airborne = 1;
-    }
-  }
-
-  // The standard box tests of the terrain collision.
-  boxes::Body body() { return {b.x, b.y, b.sx, b.sy, b.airborne, b.drift}; }
-  bool land(float X, float Y, float n) {
-    const bool landed = boxes::land_on(body(), X, Y, n);
-    stood = stood || landed;
-    return landed;
-  }
-  bool head(float X, float Y, float bounce = boxes::kHeadBounce) { return boxes::stop_head(body(), X, Y, bounce); }
-  bool wall_l(float X, float Y) { return boxes::stop_at_left_side(body(), X, Y); }
-  bool wall_r(float X, float Y) { return boxes::stop_at_right_side(body(), X, Y); }
-  void low_ceiling(float X, float Y) {
-    if (boxes::low_ceiling(X, Y, b.x, b.y)) b.jump_held = 2;
-  }
-  void solid(float X, float Y, float n) {
-    land(X, Y, n);
-    head(X, Y);
-    wall_l(X, Y);
-    wall_r(X, Y);
-  }
-  // Damaging tiles hurt on contact and let the player through.
-  void contacts(float X, float Y, float top_low, float top_high) {
-    if (boxes::damaging_top(X, Y, top_low, top_high, b.x, b.y, b.sy) || boxes::head_hit(X, Y, b.x, b.y, b.sy) ||
-        boxes::wall_left(X, Y, b.x, b.y) || boxes::wall_right(X, Y, b.x, b.y))
-      hurt = true;
-  }
-
-  void terrain_cell(int c, int r) {
-    const std::uint8_t t = tile(c, r);
-    const TileClass cls = tile_info(t).cls;
-    if (cls == TileClass::empty || cls == TileClass::star_block) return;
-    const float X = static_cast<float>(c * kCell), Y = static_cast<float>(r * kCell);
-    switch (cls) {
-      case TileClass::plain_solid:
-      case TileClass::breakable:
-        if (stage_.marker(c, r) == marker::kPassable) return;
-        if (land(X, Y, 26)) b.landed_on_solid = 1;
-        head(X, Y);
-        wall_l(X, Y);
-        wall_r(X, Y);
-        return;
-      case TileClass::pipe:
-      case TileClass::solid:
-        solid(X, Y, 28);
-        low_ceiling(X, Y);
-        if (cls == TileClass::pipe) b.pipe_mask += mouth_bit(t, X, Y, b.x, b.y);
-        return;
-      case TileClass::toggle_block_a:
-      case TileClass::toggle_block_b:
-        if ((cls == TileClass::toggle_block_a) == (sw.toggle == 0)) solid(X, Y, 28);
-        return;
-      case TileClass::toggle_switch:
-        land(X, Y, 28);
-        if (head(X, Y)) sw.toggle ^= 1;
-        wall_l(X, Y);
-        wall_r(X, Y);
-        return;
-      case TileClass::conveyor:
-        if (land(X, Y, 28)) b.x += conveyor_push(t, sw.toggle);
-        head(X, Y);
-        wall_l(X, Y);
-        wall_r(X, Y);
-        low_ceiling(X, Y);
-        return;
-      case TileClass::used_block:
-        solid(X, Y, 28);
-        low_ceiling(X, Y);
-        return;
-      case TileClass::landing_only:
-        land(X, Y, 28);
-        return;
-      case TileClass::fading_a:
-      case TileClass::fading_b:
-        // A search takes the platform to be there; the demo knows the pulse.
-        if (stage_.options().title_demo) {
-          const bool shown = cls == TileClass::fading_a ? pulse() >= 96 : pulse() < 160;
-          if (!shown) return;
-        }
-        land(X, Y, 28);
-        return;
-      case TileClass::power_block:
-        land(X, Y, 28);
-        if (head(X, Y)) {
-          if (bumped_) bumped_->insert(t);
-          tile_changes_.emplace_back(r * stage_.width() + c, tile::kUsedBlock);
-        }
-        wall_l(X, Y);
-        wall_r(X, Y);
-        return;
-      case TileClass::count_switch: {
-        const std::uint8_t bit = static_cast<std::uint8_t>(1u << (t - tile::kCountSwitchFirst));
-        if (sw.groups & bit) return;
-        if (land(X, Y, 28)) sw.groups |= bit;
-        head(X, Y);
-        wall_l(X, Y);
-        wall_r(X, Y);
-        return;
-      }
-      case TileClass::timed_block:
-        if (sw.groups & (1u << (t - tile::kTimedBlockFirst))) solid(X, Y, 28);
-        return;
-      case TileClass::star_switch:
-        if (sw.star_switch) return;
-        if (land(X, Y, 28)) sw.star_switch = 1;
-        head(X, Y);
-        wall_l(X, Y);
-        wall_r(X, Y);
-        return;
-      case TileClass::damaging:
-        if (t <= 7) {
-          contacts(X, Y, 60, 52);
-        } else {
-          contacts(X, Y, 68, 56);
-        }
-        return;
-      case TileClass::poison:
-      case TileClass::splash:
-        if (land(X, Y, 28) | head(X, Y, 0.0f) | wall_l(X, Y) | wall_r(X, Y)) hurt = true;
-        return;
-      case TileClass::water:
-        if (boxes::in_water(X, Y, b.x, b.y)) b.in_water = 1;
-        return;
-      default:
-        return;
-    }
-  }
-
-  void marker_cell(int c, int r) {
-    const std::uint8_t m = stage_.marker(c, r);
-    if (m == 0) return;
-    const float X = static_cast<float>(c * kCell), Y = static_cast<float>(r * kCell);
-    if (m >= marker::kWarpEntryFirst && m < marker::kWarpEntryFirst + 8) {
-      if (boxes::at_warp_entry(X, Y, b.x, b.y)) b.warp = m - marker::kWarpEntryFirst;
-    } else if (m == marker::kSpring) {
-      if (boxes::on_spring(X, Y, b.x, b.y, b.landed_on_solid, b.sy)) {
-        b.airborne = 1;
-        b.sy = kSpringSpeed;
-        b.jump_held = 1;
-      }
-    }
+    if (bumped) star_blocks::bounce_off(box());
   }
 
   void collide() {
+    RunTerrain terrain(stage_, sw, tile_changes_, bumped_, pulse());
+    terrain.body = &b;
     b.pipe_mask = 0;
     b.in_water = 0;
     b.landed_on_solid = 0;
@@ -452,13 +260,13 @@ class Sim {
     // window visits the same cells in the same order.
     const int r_end = std::min(r0 + 5, stage_.height()), c_end = std::min(c0 + 5, stage_.width());
     for (int r = r0; r < r_end; ++r)
-      for (int c = c0; c < c_end; ++c) terrain_cell(c, r);
+      for (int c = c0; c < c_end; ++c)
+        if (terrain::meets_body(tile_info(terrain.tile(c, r)).cls) && terrain::meet_tile(b, terrain, c, r)) stood = true;
     for (int r = r0; r < r_end; ++r)
-      for (int c = c0; c < c_end; ++c) marker_cell(c, r);
-    if (b.in_water && stage_.options().stage_effect == 0) {
-      b.sx *= kWaterDrag;
-      b.airborne = 0;
-    }
+      for (int c = c0; c < c_end; ++c)
+        if (stage_.marker(c, r) != 0) terrain::meet_marker(b, terrain, c, r);
+    if (terrain.hurt) hurt = true;
+    if (b.in_water && stage_.options().stage_effect == 0) body::drag_in_water(b);
   }
 };
 
@@ -590,8 +398,8 @@ std::optional<Sim> settle(const Stage& stage, const Sim& rest) {
   for (float candidate : {first, second, x}) {
     Sim s = rest;
     s.b.x = candidate;
-    s.b.sx = s.b.sy = 0;
-    s.b.drift = 0;
+    s.b.speed_x = s.b.speed_y = 0;
+    s.b.drift_x = 0;
     s.goal = false;
     s.step(0);
     if (s.hurt) continue;
@@ -648,6 +456,24 @@ CheckOptions options_for_map_name(std::string_view stem) {
     if (ws == "44") options.stage_effect = 2;      // 4-4, low gravity
   }
   return options;
+}
+
+ScriptRun play_script(const FmfMap& map, const CheckOptions& options, const std::vector<std::uint8_t>& inputs) {
+  ScriptRun run;
+  const Stage stage(map, options);
+  if (stage.start.first < 0) return run;
+  std::set<std::uint8_t> bumped;
+  Sim sim(stage, &bumped);
+  sim.b.x = static_cast<float>(stage.start.first * kCell);
+  sim.b.y = static_cast<float>(stage.start.second * kCell - kCell);
+  for (std::uint8_t input : inputs) {
+    sim.step(input);
+    run.frames.push_back({sim.b.x, sim.b.y, sim.b.speed_x, sim.b.speed_y});
+    run.goal = sim.goal;
+    run.hurt = sim.hurt;
+    if (sim.goal || sim.hurt) break;
+  }
+  return run;
 }
 
 CheckResult check_level(const FmfMap& map, const CheckOptions& options) {

@@ -1,8 +1,9 @@
-// Can a map be finished? A model of the player's movement and of its meeting
-// with the terrain (walking, friction, jumping, gravity, water, springs,
-// conveyors, landing-only and fading platforms, toggle, count and star
-// switches, star blocks, pipes and warps, hazards), frame by frame as the
-// game runs them, searched over a fixed set of input patterns.
+// Can a map be finished? The player is moved by the game's own body steps
+// (rules/player_body.h) and meets the terrain and the star blocks through
+// the game's own rules (rules/terrain_rules.h, rules/star_blocks.h), frame by
+// frame in the game's order, searched over a fixed set of input patterns.
+// The checker adds only the walk over the cells next to the body and its
+// model of the stage around it (switches, bumped blocks, warps).
 //
 // The search goes from resting place to resting place, nearest to the goal
 // first: from each place the player can stand still on, it plays every pattern (walks, run-up jumps with
@@ -52,6 +53,23 @@ struct CheckResult {
 };
 
 CheckResult check_level(const FmfMap& map, const CheckOptions& options);
+
+// The controls of one frame of a script, as bits.
+enum Input : std::uint8_t { kLeft = 1, kRight = 2, kJump = 4, kDown = 8, kUp = 16 };
+
+// One run of fixed inputs, a frame each, from the player start: the body
+// after every frame, until the goal is reached, the terrain hurts the player
+// or the inputs end.
+struct ScriptRun {
+  struct Frame {
+    float x, y, speed_x, speed_y;
+  };
+  std::vector<Frame> frames;
+  bool goal = false;  // the last frame ends in the goal
+  bool hurt = false;  // the last frame hurt the player
+};
+
+ScriptRun play_script(const FmfMap& map, const CheckOptions& options, const std::vector<std::uint8_t>& inputs);
 
 // The options for a map of the game by its file name without extension:
 // "demomap" is the title demo, stage 3-1 (mapD31) blows a strong wind and

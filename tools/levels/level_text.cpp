@@ -358,8 +358,7 @@ class StageChecker {
     std::optional<Position> player, goal;
     std::array<std::optional<Position>, 4> bosses;
     int item_blocks = 0, star_blocks = 0, burst_stars = 0, lifts = 0, markers = 0;
-    std::array<int, 9> enemies{};
-    std::array<int, 3> pickups{};  // star, switch star, heart
+    std::array<int, 256> per_code{};  // enemies and pickups by object code
 
     for (int y = 0; y < map_.height; ++y) {
       for (int x = 0; x < map_.width; ++x) {
@@ -395,13 +394,13 @@ class StageChecker {
             report_(y, "second " + *code_name(FmfLayer::objects, o) + " at " + cell + "; the game has one of each boss");
           else
             b = Position{x, y};
-        } else if (o >= 1 && o <= 8) {
-          if (++enemies[o] == kEnemyCapacity + 1)
+        } else if (object::is_enemy(o)) {
+          if (++per_code[o] == kEnemyCapacity + 1)
             report_(y, "more than " + std::to_string(kEnemyCapacity) + " of " + *code_name(FmfLayer::objects, o));
         } else if (o >= object::kLiftFirst && o <= object::kLiftLast) {
           if (++lifts == kLiftCapacity + 1) report_(y, "more than " + std::to_string(kLiftCapacity) + " lifts");
-        } else if (o >= 22 && o <= 24) {
-          if (++pickups[o - 22] == kPickupCapacity + 1)
+        } else if (o == object::kStar || o == object::kSwitchStar || o == object::kHeart) {
+          if (++per_code[o] == kPickupCapacity + 1)
             report_(y, "more than " + std::to_string(kPickupCapacity) + " of " + *code_name(FmfLayer::objects, o));
         }
         const bool table_marker = (m >= 1 && m <= 4) || (m >= 64 && m <= 69) || m == 72;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "mastering.h"
+
 namespace synth {
 namespace {
 
@@ -60,7 +62,7 @@ std::vector<uint8_t> encode_wav(const Audio& audio) {
   return out;
 }
 
-std::vector<uint8_t> encode_mp3(const Audio& audio, int kbps) {
+std::vector<uint8_t> encode_mp3(const Audio& audio, int kbps, int quality) {
   std::unique_ptr<lame_global_flags, LameDeleter> lame(lame_init());
   if (!lame) throw std::runtime_error("cannot start the MP3 encoder");
   lame_global_flags* g = lame.get();
@@ -69,7 +71,7 @@ std::vector<uint8_t> encode_mp3(const Audio& audio, int kbps) {
   lame_set_num_channels(g, audio.channels);
   lame_set_mode(g, audio.channels == 2 ? JOINT_STEREO : MONO);
   lame_set_brate(g, kbps);
-  lame_set_quality(g, 2);
+  lame_set_quality(g, quality);
   lame_set_bWriteVbrTag(g, 1);  // the Info/LAME tag with delay and padding
   lame_set_write_id3tag_automatic(g, 0);
   if (lame_init_params(g) < 0) throw std::runtime_error("the MP3 encoder refused its settings");
@@ -100,41 +102,78 @@ std::vector<uint8_t> encode_mp3(const Audio& audio, int kbps) {
   return out;
 }
 
-Audio decode_mp3(const std::vector<uint8_t>& bytes) {
+std::vector<uint8_t> encode_mp3_under_true_peak(Audio& audio, int kbps) {
+  std::vector<uint8_t> bytes = encode_mp3(audio, kbps);
+  for (int round = 0; round < 6; ++round) {
+    double peak_db = 20.0 * std::log10(decoded_true_peak(bytes) + 1e-12);
+    if (peak_db <= mp3_true_peak_limit_db) break;
+    const float gain = static_cast<float>(std::pow(10.0, (mp3_true_peak_limit_db - 0.2 - peak_db) / 20.0));
+    for (float& s : audio.left) s *= gain;
+    for (float& s : audio.right) s *= gain;
+    bytes = encode_mp3(audio, kbps);
+  }
+  return bytes;
+}
+
+namespace {
+
+// Everything the LAME decoder gives back, not yet trimmed: it lags 529
+// samples behind the encoder.
+struct RawDecode {
+  std::vector<float> left, right;
+  int channels = 0;
+  int delay = -1, padding = -1;
+};
+
+RawDecode decode_raw(const std::vector<uint8_t>& bytes) {
   std::unique_ptr<hip_global_flags, HipDeleter> hip(hip_decode_init());
   if (!hip) throw std::runtime_error("cannot start the MP3 decoder");
   std::vector<unsigned char> data(bytes.begin(), bytes.end());
   std::vector<short> pl(1152 * 4), pr(1152 * 4);
-  std::vector<float> left, right;
+  RawDecode raw;
   mp3data_struct info{};
-  int delay = -1, padding = -1;
-  int channels = 0;
   // Feed the data a piece at a time; each call decodes at most one frame.
   // Once everything is fed, a call that returns nothing means the end.
   size_t pos = 0;
   for (;;) {
-    size_t piece = std::min<size_t>(4096, data.size() - pos);
+    size_t piece = std::min<size_t>(512, data.size() - pos);
     int n = hip_decode1_headersB(hip.get(), data.data() + pos, piece, pl.data(), pr.data(), &info,
-                                 &delay, &padding);
+                                 &raw.delay, &raw.padding);
     pos += piece;
     if (n < 0) throw std::runtime_error("the MP3 data does not decode");
-    if (info.header_parsed) channels = info.stereo;
+    if (info.header_parsed) raw.channels = info.stereo;
     if (n == 0 && piece == 0) break;
     for (int i = 0; i < n; ++i) {
-      left.push_back(pl[i] / 32768.0f);
-      right.push_back(pr[i] / 32768.0f);
+      raw.left.push_back(pl[i] / 32768.0f);
+      raw.right.push_back(pr[i] / 32768.0f);
     }
   }
-  if (channels == 0) throw std::runtime_error("no MP3 frame found");
+  if (raw.channels == 0) throw std::runtime_error("no MP3 frame found");
+  return raw;
+}
+
+}  // namespace
+
+Audio decode_mp3(const std::vector<uint8_t>& bytes) {
+  RawDecode raw = decode_raw(bytes);
   // The decoder itself lags 529 samples behind the encoder's output.
-  size_t skip = delay >= 0 ? static_cast<size_t>(delay) + 529 : 0;
-  size_t cut = padding >= 0 ? static_cast<size_t>(std::max(0, padding - 529)) : 0;
-  if (skip + cut > left.size()) throw std::runtime_error("MP3 shorter than its own padding");
+  size_t skip = raw.delay >= 0 ? static_cast<size_t>(raw.delay) + 529 : 0;
+  size_t cut = raw.padding >= 0 ? static_cast<size_t>(std::max(0, raw.padding - 529)) : 0;
+  if (skip + cut > raw.left.size()) throw std::runtime_error("MP3 shorter than its own padding");
   Audio audio;
-  audio.channels = channels;
-  audio.left.assign(left.begin() + skip, left.end() - cut);
-  if (channels == 2) audio.right.assign(right.begin() + skip, right.end() - cut);
+  audio.channels = raw.channels;
+  audio.left.assign(raw.left.begin() + skip, raw.left.end() - cut);
+  if (raw.channels == 2) audio.right.assign(raw.right.begin() + skip, raw.right.end() - cut);
   return audio;
+}
+
+double decoded_true_peak(const std::vector<uint8_t>& bytes) {
+  RawDecode raw = decode_raw(bytes);
+  Audio audio;
+  audio.channels = raw.channels;
+  audio.left = std::move(raw.left);
+  if (raw.channels == 2) audio.right = std::move(raw.right);
+  return true_peak(audio);
 }
 
 void write_file(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio_file.h"
 #include "mastering.h"
 #include "voice.h"
 
@@ -65,6 +66,12 @@ Audio render_mix(const Score& score) {
       std::vector<float> v =
           render_voice(in, in.fixed_pitch >= 0.0 ? in.fixed_pitch : note.pitch, note.velocity,
                        static_cast<double>(note.gate) * spt);
+      // The section's dynamics: the whole note, tail included, at the gain
+      // of the moment it starts.
+      const float dynamics = static_cast<float>(std::pow(10.0, score.gain_db_at(note.start) / 20.0));
+      if (dynamics != 1.0f) {
+        for (float& s : v) s *= dynamics;
+      }
       size_t start = to_samples(static_cast<double>(note.start) * spt);
       size_t end = start + v.size();
       if (end > left.size()) {
@@ -143,10 +150,38 @@ Audio render_mix(const Score& score) {
   return out;
 }
 
+namespace {
+
+void master_score(const Score& score, Audio& audio, double level_db) {
+  if (score.level_lufs) {
+    master_lufs(audio, level_db);
+  } else {
+    master(audio, level_db);
+  }
+}
+
+}  // namespace
+
 Audio render_score(const Score& score) {
   Audio audio = render_mix(score);
-  master(audio, score.level_db);
+  master_score(score, audio, score.level_db);
   return audio;
+}
+
+std::vector<uint8_t> render_mp3(const Score& score, Audio& coded) {
+  const Audio mix = render_mix(score);
+  const int kbps = mix.channels == 2 ? 128 : 96;
+  coded = mix;
+  master_score(score, coded, score.level_db);
+  if (score.level_lufs) {
+    const double missed =
+        integrated_lufs(decode_mp3(encode_mp3(coded, kbps, mp3_trial_quality))) - score.level_db;
+    if (std::fabs(missed) > 0.1) {
+      coded = mix;
+      master_score(score, coded, score.level_db - missed);
+    }
+  }
+  return encode_mp3_under_true_peak(coded, kbps);
 }
 
 }  // namespace synth

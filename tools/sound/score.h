@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,20 @@ struct Track {
   int line = 0;
 };
 
+// A stretch of a piece, bar-aligned, named in the score (intro, A, B,
+// bridge...). Its gain is the dynamics: every note that starts in the
+// section is played that many dB louder or softer, gliding from gain_db at
+// the section's first tick to gain_end_db at its last (a crescendo when the
+// second is higher).
+struct Section {
+  std::string name;
+  int64_t start = 0;   // ticks from the start of the piece
+  int64_t length = 0;  // ticks
+  double gain_db = 0.0;
+  double gain_end_db = 0.0;
+  int line = 0;
+};
+
 struct Score {
   std::string file;
   std::string title;
@@ -86,12 +101,18 @@ struct Score {
   bool loop = false;   // plays over and over: rendered to join up seamlessly
   bool mono = false;
   double level_db = -16.0;  // loudness the mastering aims for
+  // How level_db is measured: false, the synthesiser's own measure (made for
+  // short effects, which EBU R128's 400 ms blocks cannot judge); true,
+  // integrated loudness in LUFS (EBU R128), with the true peak held under
+  // the ceiling (the music).
+  bool level_lufs = false;
   double echo_beats = 0.75;
   double echo_feedback = 0.35;
   double echo_mix = 0.0;    // 0 switches the echo off
   double fade_out_beats = 0.0;  // one-shot pieces: fade over the last beats
   std::vector<Instrument> instruments;
   std::vector<Track> tracks;
+  std::vector<Section> sections;  // end to end from tick 0; empty when the score names none
 
   // The longest track's length: the loop length of a looping piece.
   int64_t length_ticks() const {
@@ -100,6 +121,32 @@ struct Score {
     return n;
   }
   double seconds_per_tick() const { return 60.0 / (tempo * ticks_per_beat); }
+
+  // The section a tick falls in, or null when the score names no sections.
+  const Section* section_at(int64_t tick) const {
+    for (const Section& s : sections) {
+      if (tick >= s.start && tick < s.start + s.length) return &s;
+    }
+    return sections.empty() ? nullptr : &sections.back();
+  }
+  // The instruments (indices) whose notes start in a section.
+  std::set<int> instruments_in(const Section& section) const {
+    std::set<int> used;
+    for (const Track& t : tracks) {
+      for (const Note& n : t.notes) {
+        if (n.start >= section.start && n.start < section.start + section.length) used.insert(n.instrument);
+      }
+    }
+    return used;
+  }
+  // The dynamics at a tick, in dB (0 without sections).
+  double gain_db_at(int64_t tick) const {
+    const Section* s = section_at(tick);
+    if (!s) return 0.0;
+    double x = s->length > 0 ? static_cast<double>(tick - s->start) / static_cast<double>(s->length) : 0.0;
+    x = x < 0.0 ? 0.0 : x > 1.0 ? 1.0 : x;
+    return s->gain_db + (s->gain_end_db - s->gain_db) * x;
+  }
 };
 
 }  // namespace synth

@@ -389,6 +389,7 @@ class Reader {
         args(1, 1);
         size_t slash = w[1].find('/');
         if (slash == std::string::npos) fail(l, "meter is written like 4/4");
+        if (!score_.sections.empty()) fail(l, "the meter must come before the sections, which count its bars");
         double beats = to_number(l, w[1].substr(0, slash), 1, 32, "meter");
         double unit = to_number(l, w[1].substr(slash + 1), 1, 64, "meter");
         double ticks = beats * ticks_per_whole / unit;
@@ -404,8 +405,27 @@ class Reader {
         score_.mono = true;
         ++i;
       } else if (key == "level") {
-        args(1, 1);
+        args(1, 2);
         score_.level_db = to_number(l, w[1], -40, -3, "level");
+        if (w.size() == 3 && w[2] != "lufs") fail(l, "`level` takes a loudness and optionally `lufs`, not `" + w[2] + "`");
+        score_.level_lufs = w.size() == 3;
+        ++i;
+      } else if (key == "section") {
+        args(2, 4);
+        Section s;
+        s.name = w[1];
+        for (const Section& other : score_.sections) {
+          if (other.name == s.name) fail(l, "section `" + s.name + "` is named twice");
+        }
+        double bars = to_number(l, w[2], 1, 1000, "section bars");
+        if (bars != std::floor(bars)) fail(l, "a section lasts a whole number of bars");
+        s.start = score_.sections.empty() ? 0 : score_.sections.back().start + score_.sections.back().length;
+        s.length = static_cast<int64_t>(bars) * score_.ticks_per_bar;
+        s.gain_db = w.size() >= 4 ? to_number(l, w[3], -40, 12, "section gain") : 0.0;
+        s.gain_end_db = w.size() == 5 ? to_number(l, w[4], -40, 12, "section gain") : s.gain_db;
+        s.line = l.number;
+        section_file_ = l.file;
+        score_.sections.push_back(std::move(s));
         ++i;
       } else if (key == "echo") {
         args(3, 3);
@@ -442,6 +462,18 @@ class Reader {
         << kMaxScoreSeconds;
       fail(file_, score_.tracks.front().line, m.str());
     }
+    if (!score_.sections.empty()) {
+      const Section& last = score_.sections.back();
+      if (last.start + last.length != total) {
+        std::string longest;
+        for (const Track& t : score_.tracks) {
+          if (t.length == total) longest = t.name;
+        }
+        fail(*section_file_, last.line,
+             "the sections last " + describe(last.start + last.length) + " but the piece lasts " +
+                 describe(total) + " (track `" + longest + "`)");
+      }
+    }
     if (score_.loop) {
       for (const Track& t : score_.tracks) {
         if (t.length != total) {
@@ -464,6 +496,7 @@ class Reader {
   Score score_;
   std::map<std::string, std::vector<Item>> patterns_;
   std::map<std::string, std::shared_ptr<const std::string>> track_files_;
+  std::shared_ptr<const std::string> section_file_;
   int64_t steps_ = 0;  // items played in the track being read
 
   std::string describe(int64_t ticks) const {

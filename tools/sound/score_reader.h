@@ -3,6 +3,14 @@
 //
 //   title Meadow theme        tempo 150          meter 4/4
 //   loop                      mono               level -16
+//   level -16 lufs            (integrated loudness by EBU R128, true peak held
+//                              under -1 dBTP; plain `level` is the synthesiser's
+//                              own measure, kept for the short effects)
+//   section verse 16 -3 0     (name, bars, then the dynamics in dB: every note
+//                              starting in it is that much louder or softer,
+//                              gliding from the first gain to the optional
+//                              second; sections follow one another from the
+//                              start and together last exactly the piece)
 //   echo 0.75 0.3 0.25        (delay in beats, feedback, mix)
 //   fade 4                    (one-shot pieces: fade out over the last beats)
 //   include "kit.inc"         (another file's statements, path relative to this one)

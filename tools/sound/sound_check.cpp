@@ -6,7 +6,10 @@
 // For every file: decoded length, peak, RMS, and the step across the loop
 // point (last sample to first) against the largest step next to it. Given
 // the score it was made from, also the length and alignment against a fresh
-// render. Run with SDL_AUDIODRIVER=dummy on a machine without sound.
+// render. Then the figures of EBU R128 as ffmpeg measures them (integrated
+// loudness, loudness range, true peak), and with the score, each section's
+// bars, dynamics, instruments and integrated loudness. Run with
+// SDL_AUDIODRIVER=dummy on a machine without sound.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "loudness_meter.h"
 #include "renderer.h"
 #include "score_reader.h"
 
@@ -85,31 +89,59 @@ int main(int argc, char** argv) {
     std::printf("%s: %zu frames (%.2f s), peak %.1f dBFS, rms %.1f dBFS, seam step %.4f vs nearby %.4f",
                 path.c_str(), n, n / 44100.0, db(peak), db(rms), seam, near);
     if (!score_path.empty()) {
-      synth::Audio r = synth::render_score(synth::read_score_file(score_path));
-      // Coding noise at the best alignment; anything but offset 0 means the
-      // decoder did not trim the encoder delay exactly.
-      size_t m = std::min(n, r.frames());
-      double best = 1e300;
-      int best_offset = 0;
-      double sig = 0;
-      for (size_t i = 0; i < m; ++i) sig += double(r.left[i]) * r.left[i];
-      for (int off = -3; off <= 3; ++off) {
-        double err = 0;
-        for (size_t i = 3; i + 3 < m; ++i) {
-          double e = d.left[i + off] - double(r.left[i]);
-          err += e * e;
+      try {
+        synth::Audio r;
+        synth::render_mp3(synth::read_score_file(score_path), r);
+        // Coding noise at the best alignment; anything but offset 0 means the
+        // decoder did not trim the encoder delay exactly.
+        size_t m = std::min(n, r.frames());
+        double best = 1e300;
+        int best_offset = 0;
+        double sig = 0;
+        for (size_t i = 0; i < m; ++i) sig += double(r.left[i]) * r.left[i];
+        for (int off = -3; off <= 3; ++off) {
+          double err = 0;
+          for (size_t i = 3; i + 3 < m; ++i) {
+            double e = d.left[i + off] - double(r.left[i]);
+            err += e * e;
+          }
+          if (err < best) {
+            best = err;
+            best_offset = off;
+          }
         }
-        if (err < best) {
-          best = err;
-          best_offset = off;
-        }
+        std::printf(", rendered %zu frames, best offset %d, coding noise %.1f dB under the signal",
+                    r.frames(), best_offset, -10.0 * std::log10(best / std::max(sig, 1e-20)));
+        if (best_offset != 0) ++failures;
+        if (r.frames() != n) ++failures;
+      } catch (const std::exception& e) {
+        std::printf(": %s", e.what());
+        ++failures;
       }
-      std::printf(", rendered %zu frames, best offset %d, coding noise %.1f dB under the signal",
-                  r.frames(), best_offset, -10.0 * std::log10(best / std::max(sig, 1e-20)));
-      if (best_offset != 0) ++failures;
-      if (r.frames() != n) ++failures;
     }
     std::printf("\n");
+    try {
+      const synth::R128Figures f = synth::measure_r128(path);
+      std::printf("  EBU R128: integrated %.1f LUFS, loudness range %.1f LU, true peak %.1f dBTP\n",
+                  f.integrated_lufs, f.range_lu, f.true_peak_dbtp);
+      if (!score_path.empty()) {
+        const synth::Score score = synth::read_score_file(score_path);
+        const double spt = score.seconds_per_tick();
+        for (const synth::Section& sec : score.sections) {
+          double start = static_cast<double>(sec.start) * spt;
+          double length = static_cast<double>(sec.length) * spt;
+          const synth::R128Figures part = synth::measure_r128(path, start, length, false);
+          std::string used;
+          for (int k : score.instruments_in(sec)) used += " " + score.instruments[k].name;
+          std::printf("  section %-10s %6.2f s + %6.2f s (%3lld bars), dynamics %+5.1f .. %+5.1f dB: %6.1f LUFS;%s\n",
+                      sec.name.c_str(), start, length, static_cast<long long>(sec.length / score.ticks_per_bar),
+                      sec.gain_db, sec.gain_end_db, part.integrated_lufs, used.c_str());
+        }
+      }
+    } catch (const std::exception& e) {
+      std::printf("  %s\n", e.what());
+      ++failures;
+    }
   }
   Mix_CloseAudio();
   SDL_Quit();

@@ -39,21 +39,23 @@ int main(int argc, char** argv) {
   }
   try {
     synth::Score score = synth::read_score_file(score_path);
-    synth::Audio audio = synth::render_score(score);
+    synth::Audio audio;
     if (ends_with(out_path, ".wav")) {
+      audio = synth::render_score(score);
       synth::write_file(out_path, synth::encode_wav(audio));
     } else if (ends_with(out_path, ".mp3")) {
-      // Music in stereo at 128 kbit/s; the mono effects need less.
-      synth::write_file(out_path, synth::encode_mp3(audio, audio.channels == 2 ? 128 : 96));
+      synth::write_file(out_path, synth::render_mp3(score, audio));
     } else {
       std::fprintf(stderr, "petrica-synth: %s: the output must end in .mp3 or .wav\n",
                    out_path.c_str());
       return 2;
     }
     if (!wav_copy.empty()) synth::write_file(wav_copy, synth::encode_wav(audio));
-    std::printf("%s: %.2f s%s, loudness %.1f dB, peak %.1f dBFS\n", out_path.c_str(),
-                static_cast<double>(audio.frames()) / 44100.0, audio.loop ? " loop" : "",
-                synth::loudness_db(audio), 20.0 * std::log10(synth::peak_level(audio) + 1e-12));
+    auto db = [](double v) { return 20.0 * std::log10(v + 1e-12); };
+    std::printf("%s: %.2f s%s, loudness %.1f dB (%.1f LUFS, range %.1f LU), true peak %.1f dBTP\n",
+                out_path.c_str(), static_cast<double>(audio.frames()) / 44100.0, audio.loop ? " loop" : "",
+                synth::loudness_db(audio), synth::integrated_lufs(audio), synth::loudness_range(audio),
+                db(synth::true_peak(audio)));
   } catch (const synth::ScoreError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

@@ -205,6 +205,10 @@ std::vector<float> render_voice(const Instrument& in, double pitch, double veloc
   LowPass filter;
   bool filtered = in.cutoff_start > 0.0;
   double amp = in.volume * velocity;
+  // The pitch often holds still (no glide, vibrato or arpeggio, or not
+  // yet): the power is taken again only when it moves.
+  double last_semis = std::nan("");
+  double freq = base;
   for (size_t i = 0; i < count; ++i) {
     double t = static_cast<double>(i) / sample_rate;
     double semis = in.bend * t;
@@ -222,7 +226,10 @@ std::vector<float> render_voice(const Instrument& in, double pitch, double veloc
       size_t step = static_cast<size_t>(t / in.arp_step);
       semis += in.arp[step % in.arp.size()];
     }
-    double freq = base * std::pow(2.0, semis / 12.0);
+    if (semis != last_semis) {
+      freq = base * std::pow(2.0, semis / 12.0);
+      last_semis = semis;
+    }
     double v;
     if (in.wave == Wave::pluck) {
       v = string.next();

@@ -182,7 +182,7 @@ void body(cairo_t* cr, const Palette& p, Pose pose) {
       for (const auto& [dx, dy] : {std::pair{20.0, 30.0}, std::pair{104.0, 28.0}}) {
         flat(
             cr,
-            [&](cairo_t* c) {
+            [dx = dx, dy = dy](cairo_t* c) {
               cairo_move_to(c, dx, dy - 7);
               cairo_curve_to(c, dx + 4, dy - 2, dx + 4, dy + 3, dx, dy + 3);
               cairo_curve_to(c, dx - 4, dy + 3, dx - 4, dy - 2, dx, dy - 7);

@@ -150,7 +150,7 @@ void witch(cairo_t* cr, const Palette& p, bool furious) {
   for (const auto& [sx, dir] : {std::pair{70.0, -1.0}, std::pair{124.0, 1.0}}) {
     shaded(
         cr,
-        [&](cairo_t* c) {
+        [sx = sx, dir = dir](cairo_t* c) {
           cairo_move_to(c, sx - 18, 414);
           cairo_curve_to(c, sx - 20, 396, sx + 18, 394, sx + 18, 414);
           cairo_close_path(c);

@@ -13,7 +13,7 @@ struct BossHealth {
   int boss_hp = 0;              // lowered by hits, may go below 0
   int boss_hp_max = 0;          // hit points at placement
   int boss_hp_shown = 0;        // what the HUD bar shows; it drains toward boss_hp
-  float boss_bar_fraction = 0;  // boss_hp_shown / boss_hp_max, left by the HUD
+  float boss_bar_fraction = 0;  // boss_hp_shown / boss_hp_max, left by step_hud_gauges
 };
 
 // Boss modes shared by all four.
@@ -132,6 +132,7 @@ struct Bosses {
       default: return witch;
     }
   }
+  const BossHealth& health(int b) const { return const_cast<Bosses*>(this)->health(b); }
 };
 
 // Hit points by boss (0..3) and difficulty.

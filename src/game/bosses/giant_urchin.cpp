@@ -69,8 +69,6 @@ constexpr std::array<Offset, kUrchinSpines> kVolleySpeed[2] = {
     {{{0, -7}, {3.5f, -3.5f}, {7, 0}, {3.5f, 3.5f}, {0, 7}, {-3.5f, 3.5f}, {-7, 0}, {-3.5f, -3.5f}}},
     {{{0, -10}, {5, -5}, {10, 0}, {5, 5}, {0, 10}, {-5, 5}, {-10, 0}, {-5, -5}}}};
 
-bool stage_live(const Game& game) { return time_runs(game) && game.flow.stage_cleared == 0; }
-
 void spines_on_ring(UrchinBoss& u) {
   for (int i = 0; i < kUrchinSpines; ++i) {
     u.spines[i].x = u.x + kRing[i].x;

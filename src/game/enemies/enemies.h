@@ -6,7 +6,8 @@ namespace petrica {
 
 struct Game;
 
-// Moves, tests and draws every enemy of the eight tables, kind after kind.
+// Moves, tests and draws every enemy, kind after kind in the order of the
+// list of kinds (for_each_enemy_kind).
 void update_enemies(Game& game);
 
 // The player's top-left corner inside x1..x2, y1..y2 (inclusive).

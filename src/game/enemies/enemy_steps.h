@@ -1,5 +1,6 @@
-// What the kinds' steps share inside the enemy pass: the per-kind steps, the
-// contact gate, the terrain scan and drawing.
+// What the kinds' steps share inside the enemy pass: the contact gate, the
+// terrain scan and drawing. The steps themselves are declared beside the
+// list of kinds (enemy_tables.h).
 #pragma once
 
 #include "game/game.h"
@@ -7,16 +8,6 @@
 #include "game/sounds.h"
 
 namespace petrica {
-
-void update_patrollers(Game& game);
-void update_hammer_throwers(Game& game);
-void update_shell_walkers(Game& game);
-void update_burnable_patrollers(Game& game);
-void update_binders(Game& game);
-void update_curse_floaters(Game& game);
-void update_leapers(Game& game);
-void update_burst_floaters(Game& game);
-
 
 // Calls f(c, r) for each enemy-solid cell of the 2x2 block whose top-left
 // cell is (col, row), rows first; cells outside the map are skipped.

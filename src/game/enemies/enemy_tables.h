@@ -1,26 +1,32 @@
 // One table per enemy kind; records are appended at load and never removed.
-// Each record's default values are the ones placement gives it.
+// Each record's default values are the ones placement gives it, and each
+// record lists its fields (the trace writes them, a test checks the list).
+// The list of kinds at the end, for_each_enemy_kind, is where a new kind is
+// added; docs/adding_an_enemy.md says how.
 #pragma once
 
 #include <array>
 
 #include "game/enemies/marker_index.h"
 #include "rules/capacities.h"
+#include "rules/map_codes.h"
 
 namespace petrica {
 
+struct Game;
+
+// An enemy kind is known by its object code.
 enum class EnemyKind : int {
-  patroller = 1,
-  hammer_thrower = 2,
-  shell_walker = 3,
-  burnable_patroller = 4,
-  binder = 5,
-  curse_floater = 6,
-  leaper = 7,
-  burst_floater = 8,
+  patroller = object::kPatroller,
+  hammer_thrower = object::kHammerThrower,
+  shell_walker = object::kShellWalker,
+  burnable_patroller = object::kBurnablePatroller,
+  binder = object::kBinder,
+  curse_floater = object::kCurseFloater,
+  leaper = object::kLeaper,
+  burst_floater = object::kBurstFloater,
 };
 
-inline constexpr int kEnemyKinds = 8;
 inline constexpr int kEnemyStartSpeed = 2;   // px per frame
 
 // Where a marker-guided enemy is heading.
@@ -37,6 +43,19 @@ struct Patroller {
   int speed = kEnemyStartSpeed;  // px per frame: 0, 1, 2, 4, 8, 16 or 32
   int frame = 0;                 // animation frame 0..3
   int frame_timer = 0;           // calls since the last frame change
+
+  template <typename F>
+  static void for_each_field(F&& f) {
+    f("alive", &Patroller::alive);
+    f("x", &Patroller::x);
+    f("y", &Patroller::y);
+    f("vx", &Patroller::vx);
+    f("vy", &Patroller::vy);
+    f("direction", &Patroller::direction);
+    f("speed", &Patroller::speed);
+    f("frame", &Patroller::frame);
+    f("frame_timer", &Patroller::frame_timer);
+  }
 };
 
 enum BurnableState : int { burnable_gone = 0, burnable_active = 1, knocked_right = 2, knocked_left = 3 };
@@ -52,6 +71,19 @@ struct BurnablePatroller {
   int speed = kEnemyStartSpeed;
   int frame = 0;
   int frame_timer = 0;
+
+  template <typename F>
+  static void for_each_field(F&& f) {
+    f("state", &BurnablePatroller::state);
+    f("x", &BurnablePatroller::x);
+    f("y", &BurnablePatroller::y);
+    f("vx", &BurnablePatroller::vx);
+    f("vy", &BurnablePatroller::vy);
+    f("direction", &BurnablePatroller::direction);
+    f("speed", &BurnablePatroller::speed);
+    f("frame", &BurnablePatroller::frame);
+    f("frame_timer", &BurnablePatroller::frame_timer);
+  }
 };
 
 // Kind 6: sweeps along a sine path and curses whoever touches it.
@@ -62,6 +94,16 @@ struct CurseFloater {
   float vx = 0;
   float vy = 0;
   float phase = 0;  // radians
+
+  template <typename F>
+  static void for_each_field(F&& f) {
+    f("alive", &CurseFloater::alive);
+    f("x", &CurseFloater::x);
+    f("y", &CurseFloater::y);
+    f("vx", &CurseFloater::vx);
+    f("vy", &CurseFloater::vy);
+    f("phase", &CurseFloater::phase);
+  }
 };
 
 enum LeaperState : int { leaper_rising = 0, leaper_falling = 1, leaper_resting = 2 };
@@ -76,6 +118,18 @@ struct Leaper {
   float vy = 0;
   int state = leaper_rising;
   int rest_timer = 0;  // frames
+
+  template <typename F>
+  static void for_each_field(F&& f) {
+    f("alive", &Leaper::alive);
+    f("x", &Leaper::x);
+    f("y", &Leaper::y);
+    f("home_y", &Leaper::home_y);
+    f("vx", &Leaper::vx);
+    f("vy", &Leaper::vy);
+    f("state", &Leaper::state);
+    f("rest_timer", &Leaper::rest_timer);
+  }
 };
 
 enum ThrowerState : int { thrower_gone = 0, thrower_active = 1, thrower_stomped = 2, thrower_burnt = 3 };
@@ -87,6 +141,15 @@ struct HammerThrower {
   int y = 0;
   int throw_timer = 0;  // running frames counted toward the next throw
   int state_timer = 0;  // countdown of the stomped and burnt states
+
+  template <typename F>
+  static void for_each_field(F&& f) {
+    f("state", &HammerThrower::state);
+    f("x", &HammerThrower::x);
+    f("y", &HammerThrower::y);
+    f("throw_timer", &HammerThrower::throw_timer);
+    f("state_timer", &HammerThrower::state_timer);
+  }
 };
 
 // One hammer in flight; (x, y) is the centre of the drawn hammer.
@@ -124,6 +187,20 @@ struct ShellWalker {
   int frame = 0;    // walking frame 0..2
   int frame_timer = 0;
   std::array<ShellPiece, kShellPieces> pieces{{{0, 0, -5, -4}, {0, 0, 5, -4}, {0, 0, -3.5f, -2.5f}, {0, 0, 3.5f, -2.5f}}};
+
+  template <typename F>
+  static void for_each_field(F&& f) {
+    f("alive", &ShellWalker::alive);
+    f("x", &ShellWalker::x);
+    f("y", &ShellWalker::y);
+    f("vx", &ShellWalker::vx);
+    f("vy", &ShellWalker::vy);
+    f("state", &ShellWalker::state);
+    f("bounces", &ShellWalker::bounces);
+    f("frame", &ShellWalker::frame);
+    f("frame_timer", &ShellWalker::frame_timer);
+    f("pieces", &ShellWalker::pieces);  // traced only while the shell breaks
+  }
 };
 
 // Kind 8: drifts on a sine path and fires bursts of bolts.
@@ -137,6 +214,19 @@ struct BurstFloater {
   int shot_timer = 0;  // running frames counted toward the next burst
   int frame = 0;       // body frame 0..8
   int frame_timer = 0;
+
+  template <typename F>
+  static void for_each_field(F&& f) {
+    f("alive", &BurstFloater::alive);
+    f("x", &BurstFloater::x);
+    f("y", &BurstFloater::y);
+    f("vx", &BurstFloater::vx);
+    f("vy", &BurstFloater::vy);
+    f("phase", &BurstFloater::phase);
+    f("shot_timer", &BurstFloater::shot_timer);
+    f("frame", &BurstFloater::frame);
+    f("frame_timer", &BurstFloater::frame_timer);
+  }
 };
 
 // One bolt of a burst; (x, y) is the top-left of the 32x32 bolt.
@@ -153,8 +243,9 @@ struct Bolt {
 inline constexpr int kBoltSlots = 5;  // per floater
 using BoltSlots = std::array<Bolt, kBoltSlots>;
 
-template <typename Record>
+template <typename R>
 struct EnemyTable {
+  using Record = R;
   std::array<Record, kEnemyCapacity> records{};
   int count = 0;
 };
@@ -202,5 +293,77 @@ void clear_enemies(Enemies& enemies);
 // Appends an enemy of the kind at the cell's top-left corner (x, y) with its
 // placement values; ignored once the kind's table is full.
 void place_enemy(Enemies& enemies, EnemyKind kind, int x, int y);
+
+// The kinds' steps in the enemy pass (each in its own file of enemies/).
+void update_patrollers(Game& game);
+void update_hammer_throwers(Game& game);
+void update_shell_walkers(Game& game);
+void update_burnable_patrollers(Game& game);
+void update_binders(Game& game);
+void update_curse_floaters(Game& game);
+void update_leapers(Game& game);
+void update_burst_floaters(Game& game);
+
+// One enemy kind as the list below gives it.
+template <typename Table>
+struct EnemyKindRow {
+  using Record = typename Table::Record;
+  EnemyKind kind;                  // its object code; its name is the code's name
+  Table Enemies::*table;
+  void (*update)(Game&);           // its step in the enemy pass
+  bool (*in_play)(const Record&);  // the records the trace lists
+  int (*key)(const Record&);       // a record's part of the automatic player's state key
+  // What placement gives record i besides its position (nothing if null).
+  void (*placed)(Table&, int i) = nullptr;
+
+  const char* name() const { return object::enemy_name(static_cast<std::uint8_t>(kind)).data(); }
+};
+
+template <typename Record>
+bool alive_one(const Record& r) {
+  return r.alive == 1;
+}
+template <typename Record>
+int alive_flag(const Record& r) {
+  return r.alive;
+}
+
+// Every enemy kind, in the order the enemy pass updates them (the order is
+// the game's: a kind updated earlier acts first within a frame). Clearing,
+// placing, the update pass, the trace, the automatic player's snapshot and
+// its state key are all made from this list, and a test checks that it
+// names every table of Enemies but the marker index.
+template <typename F>
+void for_each_enemy_kind(F&& f) {
+  f(EnemyKindRow<EnemyTable<Patroller>>{EnemyKind::patroller, &Enemies::patrollers, update_patrollers,
+                                        alive_one, alive_flag});
+  f(EnemyKindRow<HammerThrowers>{
+      EnemyKind::hammer_thrower, &Enemies::hammer_throwers, update_hammer_throwers,
+      [](const HammerThrower& r) { return r.state != thrower_gone; }, [](const HammerThrower& r) { return r.state; },
+      [](HammerThrowers& t, int i) {
+        const HammerThrower& r = t.records[i];
+        t.hammers[i].fill({0, static_cast<float>(r.x), static_cast<float>(r.y), 0, 0});
+      }});
+  f(EnemyKindRow<ShellWalkers>{EnemyKind::shell_walker, &Enemies::shell_walkers, update_shell_walkers, alive_one,
+                               [](const ShellWalker& r) { return r.alive * 8 + r.state; },
+                               [](ShellWalkers& t, int i) {
+                                 ShellWalker& r = t.records[i];
+                                 for (int k = 0; k < kShellPieces; ++k) {
+                                   r.pieces[k].x = static_cast<float>(r.x) + static_cast<float>(16 * (k % 2));
+                                   r.pieces[k].y = static_cast<float>(r.y) + static_cast<float>(16 * (k / 2));
+                                 }
+                               }});
+  f(EnemyKindRow<EnemyTable<BurnablePatroller>>{
+      EnemyKind::burnable_patroller, &Enemies::burnable_patrollers, update_burnable_patrollers,
+      [](const BurnablePatroller& r) { return r.state != burnable_gone; },
+      [](const BurnablePatroller& r) { return r.state; }});
+  f(EnemyKindRow<EnemyTable<Patroller>>{EnemyKind::binder, &Enemies::binders, update_binders, alive_one, alive_flag});
+  f(EnemyKindRow<EnemyTable<CurseFloater>>{EnemyKind::curse_floater, &Enemies::curse_floaters,
+                                           update_curse_floaters, alive_one, alive_flag});
+  f(EnemyKindRow<EnemyTable<Leaper>>{EnemyKind::leaper, &Enemies::leapers, update_leapers, alive_one, alive_flag,
+                                     [](EnemyTable<Leaper>& t, int i) { t.records[i].home_y = t.records[i].y; }});
+  f(EnemyKindRow<BurstFloaters>{EnemyKind::burst_floater, &Enemies::burst_floaters, update_burst_floaters,
+                                alive_one, alive_flag, [](BurstFloaters& t, int i) { t.bolts[i].fill({}); }});
+}
 
 }  // namespace petrica

@@ -6,6 +6,7 @@
 #include "game/enemies/enemies.h"
 #include "game/enemies/enemy_steps.h"
 #include "game/enemies/walker_grid.h"
+#include "game/gates.h"
 #include "game/pickups.h"
 
 namespace petrica {
@@ -180,8 +181,7 @@ void draw(Game& game, const ShellWalker& e) {
 }
 
 void fly_pieces(Game& game, ShellWalker& e) {
-  const GameFlow& f = game.flow;
-  if (f.play_state == 1 && f.paused == 0 && f.stage_cleared == 0) {
+  if (scene_runs(game.flow)) {
     for (ShellPiece& piece : e.pieces) {
       piece.x += piece.vx;
       piece.y += piece.vy;

@@ -17,12 +17,11 @@
 #include "platform/pictures_folder.h"
 #include "platform/display_choice.h"
 #include "platform/small_files.h"
+#include "rules/sizes.h"
 
 namespace petrica {
 namespace {
 
-constexpr int kScreenW = 640;
-constexpr int kScreenH = 480;
 constexpr Uint32 kCursorIdleMs = 2000;  // ms without movement before the cursor hides
 constexpr Uint32 kNoteMs = 1000;        // ms a note stays on screen
 constexpr int kNoteMargin = 8;          // px from the window's corner

@@ -15,12 +15,11 @@
 #include <iterator>
 
 #include "platform/small_files.h"
+#include "rules/sizes.h"
 #include "platform/sdl/sdl_scancodes.h"
 
 namespace petrica {
 namespace {
-constexpr int kScreenW = 640;
-constexpr int kScreenH = 480;
 
 // Whether the machine has a graphics device. Without one, OpenGL is drawn by
 // a software rasteriser that costs several times the CPU and memory of SDL's

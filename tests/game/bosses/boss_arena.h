@@ -19,7 +19,7 @@ inline FmfMap boss_arena(int b, int col, int row, int width = kArenaWidth, int h
   FmfMap m = FmfMap::blank(width, height);
   fill_row(m, height - 2, 0, width - 1, 40);
   fill_row(m, height - 1, 0, width - 1, 40);
-  m.set(FmfLayer::objects, 1, height - 3, 31);
+  m.set(FmfLayer::objects, 1, height - 3, object::kPlayerStart);
   m.set(FmfLayer::objects, col, row, static_cast<uint8_t>(9 + b));
   return m;
 }

@@ -89,7 +89,11 @@ TEST_P(Waking, NoBossWakesWhilePausedOrAfterTheGameIsOver) {
   const WakeCase& k = GetParam();
   for (int which : {0, 1}) {
     Arena a(k.boss, kCol, kRow);
-    (which == 0 ? a.g.flow.paused : a.g.flow.game_over_state) = 1;
+    if (which == 0) {
+      a.g.flow.paused = 1;
+    } else {
+      a.g.flow.game_over_state = GameOverState::fading_in;
+    }
     a.put_player(kX + 48, kY + 48);
     a.boss_frames(3);
     EXPECT_EQ(boss_mode(a.g, k.boss), -1);
@@ -340,12 +344,12 @@ TEST(BossFlow, AContinueAfterGameOverLeavesTheBossAsItIs) {
   m.y = 350;
   m.boss_hp = 50;
   m.hammers[0] = {1, 100, 100, 1, 1};
-  a.g.flow.game_over_state = 3;
+  a.g.flow.game_over_state = GameOverState::continue_prompt;
   a.g.overlays.continue_choice = 0;
   a.p.held_keys = {key::kEnter};
   a.player_away();
   a.play_frame();
-  EXPECT_EQ(a.g.flow.game_over_state, 0);
+  EXPECT_EQ(a.g.flow.game_over_state, GameOverState::none);
   EXPECT_EQ(m.mode, 1);
   EXPECT_EQ(m.y, 350);
   EXPECT_EQ(m.boss_hp, 50);
@@ -358,7 +362,7 @@ TEST(BossFlow, ABeatenBossClearsTheStageAndIsNeitherMovedNorDrawn) {
   a.player_away();
   a.g.bosses.boss3_state = -1;
   a.play_frame();
-  EXPECT_EQ(a.g.flow.stage_cleared, 1);
+  EXPECT_EQ(a.g.flow.stage_cleared, StageClear::result_sliding);
   EXPECT_EQ(a.sounds_played(a.sound_handle(Sound::stageclear)), 1);
   EXPECT_TRUE(a.draws_of(Texture::boss3).empty());
   EXPECT_TRUE(a.draws_of(Texture::boss_hp_bar).empty());

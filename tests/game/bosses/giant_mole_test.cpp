@@ -252,12 +252,12 @@ TEST_P(MoleEmptied, OnEasyItsBarEmptiesButItMustSinkBelowTheMapBeforeTheClear) {
     ++frames;
     if (a.g.bosses.boss1_state == 1) {
       EXPECT_LE(a.m.y, kDeep + 6);
-      EXPECT_EQ(a.g.flow.stage_cleared, 0);
+      EXPECT_EQ(a.g.flow.stage_cleared, StageClear::not_cleared);
     }
   }
   EXPECT_EQ(a.g.bosses.boss1_state, -1);
   EXPECT_GT(a.m.y, kDeep);
-  EXPECT_EQ(a.g.flow.stage_cleared, 1);
+  EXPECT_EQ(a.g.flow.stage_cleared, StageClear::result_sliding);
 }
 
 INSTANTIATE_TEST_SUITE_P(GiantMole, MoleEmptied,
@@ -271,12 +271,12 @@ TEST(GiantMole, TheDormantMoleCanBeStompedAndHurtsOnContact) {
   a.boss_frame();
   EXPECT_EQ(a.m.mode, -1);
   a.g.flow.paused = 0;
-  a.g.flow.game_over_state = 1;
+  a.g.flow.game_over_state = GameOverState::fading_in;
   a.put_player(360, kHome, 2);
   a.boss_frame();
   EXPECT_EQ(a.m.boss_hp, 100);
   EXPECT_EQ(a.m.mode, 3);
-  a.g.flow.game_over_state = 0;
+  a.g.flow.game_over_state = GameOverState::none;
   a.m.flash = 0;
   a.put_player(360, kHome + 40);
   a.boss_frame();  // wakes, rises 4 and hurts

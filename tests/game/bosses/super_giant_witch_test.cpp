@@ -147,14 +147,14 @@ TEST(SuperGiantWitch, FireballsAloneBeatHerAndTheLastStageEndsWithAllCleared) {
   a.g.progress.play_stage[0] = 20;
   a.start_attack();
   int frames = 0;
-  while (a.g.flow.stage_cleared == 0 && frames < 1000) {
+  while (a.g.flow.stage_cleared == StageClear::not_cleared && frames < 1000) {
     for (int k = 0; k < 6; ++k) a.fireball_at(k, kX + 40, kY - 100);
     a.put_player(100, kY);
     a.player().invincible = 1;  // the orbs are not what this is about
     a.play_frame();
     ++frames;
   }
-  EXPECT_EQ(a.g.flow.stage_cleared, 1);
+  EXPECT_EQ(a.g.flow.stage_cleared, StageClear::result_sliding);
   EXPECT_EQ(a.g.bosses.boss4_state, -1);
   EXPECT_EQ(a.w.boss_hp, 0);
   a.play_frames(3);

@@ -60,7 +60,7 @@ TEST(EnemyPlacement, EveryKindStartsWithItsPlacementValues) {
 TEST(EnemyPlacement, EnemiesBeyondATablesCapacityAreIgnored) {
   FmfMap m = FmfMap::blank(1000, 10);
   for (int r = 0; r < 5; ++r) {
-    for (int c = 0; c < 1000; ++c) m.set(FmfLayer::objects, c, r, 3);  // 5000 walkers, room for 4096
+    for (int c = 0; c < 1000; ++c) m.set(FmfLayer::objects, c, r, object::kShellWalker);  // 5000 walkers, room for 4096
   }
   test::FakePlatform p;
   auto g = std::make_unique<Game>(p, CommandLine{});
@@ -110,6 +110,8 @@ Snapshot snapshot(const Game& g, int kind) {
       return {e.leapers.records[0].x, e.leapers.records[0].y, 0};
     case EnemyKind::burst_floater:
       return {e.burst_floaters.bolts[0][0].x, e.burst_floaters.records[0].y, e.burst_floaters.records[0].frame_timer};
+    default:  // a kind with a test of its own
+      break;
   }
   return {};
 }

@@ -114,7 +114,7 @@ TEST(Patroller, HurtsInItsBoxOnlyWhenTheGateHolds) {
     s.put_player(128 + c.dx, 128 + c.dy);
     s.g.player.invincible = c.invincible;
     s.g.flow.paused = c.paused;
-    s.g.flow.game_over_state = c.game_over;
+    s.g.flow.game_over_state = c.game_over == 1 ? GameOverState::fading_in : GameOverState::none;
     s.step();
     EXPECT_EQ(s.hp(), c.hurt ? 5 : 6) << c.dx << "," << c.dy;
     if (c.hurt) {

@@ -1,6 +1,8 @@
-#include "render/attack_view.h"
+#include "frontend/attack_view.h"
 
+#include "frontend/frontend_records.h"
 #include "game/game.h"
+#include "game/gates.h"
 #include "game/screen_position.h"
 #include "render/text.h"
 
@@ -31,7 +33,7 @@ std::string ghost_note(const Game& game, int ghost_state) {
   return {};
 }
 
-void draw_ghost(Game& game) {
+void draw_ghost(const Game& game) {
   const TimeAttack& a = game.attack;
   if (a.ghost_shown != 1) return;
   Platform& p = game.platform;
@@ -42,16 +44,16 @@ void draw_ghost(Game& game) {
   p.set_blend(BlendMode::none, 0);
 }
 
-void draw_attack_hud(Game& game) {
+void draw_attack_hud(const Game& game) {
   if (game.attack.active != 1) return;
   const int f18 = hud_font(game, FontSize::s18);
   const std::string time = std::string(localized(game, "タイム")) + " " + clock_text(game.run.frames);
   draw_shown(game, kTimeX, kTimeY, time, kWhite, f18);
   const std::string note = ghost_note(game, static_cast<int>(game.attack.ghost_state));
-  if (!note.empty() && game.flow.play_state == 0) draw_centred(game, note, kNoteY, f18, kNoteColour);
+  if (!note.empty() && !play_live(game.flow)) draw_centred(game, note, kNoteY, f18, kNoteColour);
 }
 
-void draw_attack_result_line(Game& game, int y) {
+void draw_attack_result_line(const Game& game, int y) {
   const TimeAttack& a = game.attack;
   std::string line = std::string(localized(game, "タイム")) + " " + clock_text(game.run.frames);
   if (a.new_best == 1) {
