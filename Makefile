@@ -33,6 +33,10 @@ STAGE_SOAK_FRAMES ?= 864000
 CHECK_STAGE_SOAK_FRAMES ?= 20000
 STAGE_SOAK_SEED ?= 1
 STAGE_SOAK = $(BUILD)/tools/autoplay/petrica-stage-soak --data $(BUILD)/game --seed $(STAGE_SOAK_SEED) --jobs $(JOBS)
+# What earlier long soaks found, played again past the frame of each finding:
+# normal 1-2, where a flight back from the splash pit was held by a star
+# block's wall (seed 7 at play frame 106,078, seed 101 at 1,878,971).
+STAGE_SOAK_ONE = $(BUILD)/tools/autoplay/petrica-stage-soak --data $(BUILD)/game
 
 .PHONY: all setup configure build run test check bench install package check-package clean san-configure san-build fuzz soak
 
@@ -70,6 +74,8 @@ test: build
 
 check: test check-package san-build
 	$(STAGE_SOAK) --frames $(CHECK_STAGE_SOAK_FRAMES)
+	$(STAGE_SOAK_ONE) --difficulty 1 --stage 2 --seed 7 --frames 110000
+	$(STAGE_SOAK_ONE) --difficulty 1 --stage 2 --seed 101 --frames 1900000
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	FUZZ_SEED=$(CI_FUZZ_SEED) fuzz/run.sh $(SAN_BUILD) $(CI_FUZZ_SECONDS)
 

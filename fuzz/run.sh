@@ -15,7 +15,8 @@ mkdir -p "$out" "$work"
 # FUZZ_TARGETS="a b" runs only those. FUZZ_SEED=N starts every target's
 # mutations from seed N, so a short run walks the same path each time; unset,
 # each run picks its own seed and explores further.
-targets=(${FUZZ_TARGETS:-fmf_reader save_reader command_line input_script level_compiler score_reader stage pack_ini share_code})
+targets=(${FUZZ_TARGETS:-fmf_reader save_reader command_line input_script level_compiler score_reader stage
+  pack_ini share_code settings_reader records_reader ghost_reader})
 
 run_one() {
   local name=$1 exe="$build/fuzz/fuzz_$1"

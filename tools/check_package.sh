@@ -56,6 +56,16 @@ file "$root/usr/games/petrica" | grep -q 'stripped' && ! file "$root/usr/games/p
   || fail "the executable is not stripped"
 echo "executable: $(stat -c %s "$root/usr/games/petrica") bytes"
 
+echo "== hardening"
+# The installed executable, built as dpkg-buildflags builds a package:
+# position-independent, stack protector, fortified functions, full RELRO;
+# hardening-check fails on any of them missing. The code is compiled with
+# -fcf-protection too, but Debian 12's C start files (crti.o) carry no
+# control-flow marks, so the linker leaves the mark off every executable of
+# the release, this one as the system's own: that line is not asked for.
+command -v hardening-check >/dev/null || fail "hardening-check is not installed (tools/setup.sh installs devscripts)"
+hardening-check --nocfprotection "$root/usr/games/petrica" || fail "the executable is not built hardened"
+
 desktop="$root/usr/share/applications/io.github.petrica.Petrica.desktop"
 grep -qx 'Exec=/usr/games/petrica' "$desktop" || fail "the desktop entry does not start /usr/games/petrica: $(grep Exec "$desktop")"
 desktop-file-validate "$desktop"

@@ -10,7 +10,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipaexfont-gothic fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth xdotool openbox
-  desktop-file-utils appstream appstream-util lintian file
+  desktop-file-utils appstream appstream-util lintian file devscripts
   chromium
   ffmpeg            # the sound test measures loudness and true peak with its ebur128 filter
   clang libclang-rt-14-dev llvm

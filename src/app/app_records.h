@@ -21,6 +21,8 @@ namespace petrica {
 struct ScreenshotRequest {
   int frame = 0;
   std::string file;
+  bool written = false;
+  std::string failure;  // why it could not be written, once that was said
 };
 
 struct CommandLine {
@@ -60,6 +62,10 @@ struct RunHarness {
   bool recorded_any = false;
   int focus_paused_seen = 0;  // the focus pause of the last frame recorded
   const char* loop = "startup";  // the loop now running, for the trace
+  // A run without a window played by a script ends with a fault when it has
+  // not ended by itself at this frame, long after the script's last line; -1 never.
+  long spent_script_limit = -1;
+  int script_last_frame = 0;
 };
 
 // --- watching a script (app/replay_view.h) ---

@@ -45,7 +45,7 @@ std::unique_ptr<GhostRun> start_ghost_run(Game& main, GhostScript ghost) {
 GhostStep step_ghost_run(GhostRun& run) {
   Game& g = *run.game;
   try {
-    for (int played = 0; played < kMostGhostFramesInAStep; ++played) {
+    for (;;) {
       if (g.harness.frame > run.last_frame) return GhostStep::stopped;
       // Esc held at the start of a play frame leaves the stage, as in a real run.
       if (g.platform.key_down(key::kEscape)) return GhostStep::stopped;

@@ -7,7 +7,9 @@
 // frame, so the two games are matched on play frames, not on presented
 // ones. Once a play frame of the player's game that is not paused, the
 // ghost plays its own play frames until one that began unpaused: its own
-// pauses pass in one step, a pause of the player's holds it still, and a
+// pauses pass in one step, however long they were (a pause cannot outlast
+// the script, whose end stops the ghost), a pause of the player's holds it
+// still, and a
 // warp of either happens inside one step (the other stands meanwhile).
 #pragma once
 
@@ -29,10 +31,6 @@ struct GhostRun {
   std::unique_ptr<Game> game;
 };
 
-// The most ghost play frames in one step: a pause of the kept run longer
-// than this (a minute) stops the ghost rather than hold the picture.
-inline constexpr int kMostGhostFramesInAStep = 3600;
-
 // A ghost game beside `main` (its data, options and pictures) for the
 // ghost's stage, with a fresh game's hearts, at the end of its stage
 // start's fade-in. A stage whose map cannot be loaded throws as load_stage does.
@@ -41,7 +39,7 @@ std::unique_ptr<GhostRun> start_ghost_run(Game& main, GhostScript ghost);
 enum class GhostStep {
   ran,      // one play frame that began unpaused, and any paused ones before it
   cleared,  // the ghost reached its clear: it stands there from now on
-  stopped,  // its script ran out, its stage was left, or it paused too long
+  stopped,  // its script ran out or its stage was left
 };
 GhostStep step_ghost_run(GhostRun& run);
 

@@ -20,6 +20,7 @@
 #include "platform/game_exit.h"
 #include "app/game_flow.h"
 #include "app/replay_view.h"
+#include "app/run_harness.h"
 #include "app/settings_store.h"
 #include "app/version.h"
 #include "platform/small_files.h"
@@ -160,6 +161,10 @@ int main(int argc, char** argv) {
   const auto config_folder = petrica::choose_config_folder(petrica::config_search_of_process());
   const std::filesystem::path settings_file =
       config_folder ? *config_folder / petrica::kSettingsFileName : std::filesystem::path();
+  if (!config_folder) {
+    std::fprintf(stderr, "petrica: no folder for the settings: neither PETRICA_CONFIG_DIR, XDG_CONFIG_HOME nor a home "
+                         "is known; they are not kept\n");
+  }
   // Known before anything is said: even a missing data folder is told in the player's language.
   const petrica::Language run_language = language.value_or(petrica::settings_language(settings_file));
   std::string message;
@@ -178,6 +183,10 @@ int main(int argc, char** argv) {
     if (auto* error = std::get_if<std::string>(&plan)) return usage_error(cl.replay_file + ": " + *error);
     const petrica::ReplayPlan& p = std::get<petrica::ReplayPlan>(plan);
     for (const std::string& w : p.warnings) std::fprintf(stderr, "petrica: %s: %s\n", cl.replay_file.c_str(), w.c_str());
+    // Played with the keyboard, a script of the controller's inputs alone would move nothing.
+    if (!p.controller && script->uses_pad() && !script->uses_keys()) {
+      return usage_error(cl.replay_file + ": it names only the controller's inputs, but its header plays it with the keyboard");
+    }
     cl.input_mode = p.controller ? 1 : 0;
     if (!cl.fullscreen) cl.fullscreen = false;
     if (p.stage) {
@@ -224,6 +233,7 @@ int main(int argc, char** argv) {
   game->shelf.save_folder = save.folder.string();
   game->shelf.search = petrica::pack_search_folders(save.folder.string(), ".");
   game->harness.frame_limit = cl.frames ? *cl.frames : -1;
+  if (script && cl.headless && !cl.frames) petrica::bound_by_script(*game, *script);
   game->harness.screenshots = cl.screenshots;
   game->harness.trace = std::move(trace);
   game->harness.record = std::move(record);
@@ -256,6 +266,9 @@ int main(int argc, char** argv) {
       }
     }
     status = e.status();
+  }
+  if (petrica::report_missing_screenshots(*game) && status == petrica::kExitNormal) {
+    status = petrica::kExitOutputFailed;
   }
   // A language from the command line is this run's, unless the player chose it again.
   if (language && game->settings.language == *language) game->settings.language = kept_language;

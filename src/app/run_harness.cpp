@@ -36,12 +36,38 @@ void want_picture_of(Game& game, int frame) {
 }
 
 void take_screenshots(Game& game, int frame) {
-  for (const ScreenshotRequest& s : game.harness.screenshots) {
+  for (ScreenshotRequest& s : game.harness.screenshots) {
+    if (s.frame != frame || s.written) continue;
     std::string why;
-    if (s.frame == frame && !game.platform.save_screenshot(s.file, &why)) {
-      std::fprintf(stderr, "petrica: cannot write the screenshot %s: %s\n", s.file.c_str(), why.c_str());
+    if (game.platform.save_screenshot(s.file, &why)) {
+      s.written = true;
+      s.failure.clear();
+    } else {
+      std::fprintf(stderr, "petrica: cannot write the screenshot %s of frame %d: %s\n", s.file.c_str(), frame,
+                   why.c_str());
+      s.failure = why;
     }
   }
+}
+
+bool report_missing_screenshots(Game& game) {
+  bool missing = false;
+  for (const ScreenshotRequest& s : game.harness.screenshots) {
+    if (s.written) continue;
+    missing = true;
+    if (!s.failure.empty()) continue;  // said when it failed
+    const std::string why = s.frame < 0 ? "no start-up question was shown at that frame"
+                                        : "the run ended at frame " + std::to_string(game.harness.frame) + ", before it";
+    std::fprintf(stderr, "petrica: the screenshot %s of frame %d was not written: %s\n", s.file.c_str(), s.frame,
+                 why.c_str());
+  }
+  return missing;
+}
+
+void bound_by_script(Game& game, const InputScript& script) {
+  RunHarness& h = game.harness;
+  h.script_last_frame = script.last_frame();
+  h.spent_script_limit = static_cast<long>(std::max(h.script_last_frame, -1)) + 1 + kSpentScriptFrames;
 }
 
 void harness_before_present(Game& game) {
@@ -81,6 +107,13 @@ void harness_after_present(Game& game) {
   game.platform.set_input_frame(h.frame);
   game.platform.set_picture_wanted(screenshot_at(h, h.frame));
   if (h.frame_limit >= 0 && h.frame >= h.frame_limit) quit_game();
+  if (h.spent_script_limit >= 0 && h.frame >= h.spent_script_limit) {
+    std::fprintf(stderr,
+                 "petrica: the input script's last line is at frame %d, and the run had not ended %d frames "
+                 "(five minutes) after it: its inputs were spent\n",
+                 h.script_last_frame, kSpentScriptFrames);
+    throw GameExit(kExitScriptSpent, "");
+  }
 }
 
 KeptInputs replayable_inputs(Game& game, int& focus_paused_seen) {

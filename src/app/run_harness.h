@@ -16,9 +16,25 @@ namespace petrica {
 
 struct Game;
 
-// The status of a run whose trace or recording could not be written, as for
-// any other file named on the command line that cannot be used.
+// The status of a run whose trace, recording or screenshots could not be
+// written, as for any other file named on the command line that cannot be used.
 inline constexpr int kExitOutputFailed = 2;
+// The status of a run without a window whose script's inputs were spent
+// long before the run ended: it would have run for ever.
+inline constexpr int kExitScriptSpent = 1;
+// How long a run without a window may go on past its script's last line:
+// five minutes of frames, room for a stage's clear and the whole of the
+// credits after the last input.
+inline constexpr int kSpentScriptFrames = 60 * 60 * 5;
+
+// Bounds a run without a window that a script plays (and no --frames ends):
+// kSpentScriptFrames after the script's last line it ends with
+// kExitScriptSpent and a line saying so.
+void bound_by_script(Game& game, const InputScript& script);
+// After the run: each screenshot asked for that was not written is said
+// with its frame and why (a failed write was said when it failed); true
+// when there was one.
+bool report_missing_screenshots(Game& game);
 
 
 // Tells the platform whether the picture of this frame will be saved, so a

@@ -42,7 +42,8 @@ void load_settings(Game& game, const fs::path& settings_file, const fs::path& ol
   SettingsStore& store = game.settings_store;
   store.path = settings_file.string();
   game.settings = Settings{};
-  const SettingsFileRead read = read_settings_file(store, game.settings);
+  const auto known_key = [&game](const std::string& name) { return game.platform.knows_key_name(name); };
+  const SettingsFileRead read = read_settings_file(store, game.settings, known_key);
   if (!store.path.empty() && read == SettingsFileRead::missing && !old_display_file.empty()) {
     if (const auto old = read_text(old_display_file, kMaxOldDisplayBytes, "the old display settings")) {
       read_old_display_file(*old, game.settings);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "app/app_records.h"
@@ -21,15 +22,33 @@ constexpr Color kClearLineColour{255, 255, 255};
 
 }  // namespace
 
-void keep_records(Game& game) {
-  if (game.records_path.empty()) return;
-  // The text as the records are now; the worker writes it (platform/background_writes.h).
-  game.writes.hand_over([path = game.records_path, text = format_records(game.records)] {
-    std::string why;
-    if (!write_small_file(path, text, &why)) {
-      std::fprintf(stderr, "petrica: cannot keep the records in %s: %s\n", path.c_str(), why.c_str());
-    }
-  });
+void change_records(Game& game, const std::function<void(Records&)>& change) {
+  change(game.records);
+  if (game.records_path.empty() || game.records.unreadable) return;
+  Records merged;
+  std::string why;
+  const FileUpdate done = update_small_file(
+      game.records_path, kMaxRecordsBytes,
+      [&](const std::optional<std::string>& now) -> std::optional<std::string> {
+        merged = now ? parse_records(*now) : Records{};
+        change(merged);
+        return format_records(merged);
+      },
+      &why);
+  switch (done) {
+    case FileUpdate::written:
+    case FileUpdate::unchanged:
+      game.records = std::move(merged);  // with what another game on this folder has kept meanwhile
+      return;
+    case FileUpdate::unreadable:
+      game.records.unreadable = true;
+      std::fprintf(stderr, "petrica: cannot keep the records in %s: it cannot be read (%s), so it is kept as it is\n",
+                   game.records_path.c_str(), why.c_str());
+      return;
+    case FileUpdate::failed:
+      std::fprintf(stderr, "petrica: cannot keep the records in %s: %s\n", game.records_path.c_str(), why.c_str());
+      return;
+  }
 }
 
 void load_records(Game& game) {
@@ -41,16 +60,18 @@ void load_records(Game& game) {
   const auto bytes = read_small_file(game.records_path, kMaxRecordsBytes, &why, &system_error);
   if (!bytes) {
     if (system_error != ENOENT) {
-      std::fprintf(stderr, "petrica: ignoring the records %s: %s\n", game.records_path.c_str(), why.c_str());
+      game.records.unreadable = true;
+      std::fprintf(stderr, "petrica: cannot read the records %s: %s; it is kept as it is and this run's are not written\n",
+                   game.records_path.c_str(), why.c_str());
     }
     return;
   }
-  auto records = parse_records(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &why);
-  if (!records) {
-    std::fprintf(stderr, "petrica: ignoring the damaged records %s: %s\n", game.records_path.c_str(), why.c_str());
-    return;
+  std::vector<std::string> problems;
+  game.records =
+      parse_records(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &problems);
+  for (const std::string& p : problems) {
+    std::fprintf(stderr, "petrica: %s: %s; the line is kept as it is\n", game.records_path.c_str(), p.c_str());
   }
-  game.records = std::move(*records);
 }
 
 void start_stage_run(Game& game) {
@@ -63,7 +84,10 @@ void start_stage_run(Game& game) {
 void count_stage_run(Game& game) {
   StageRun& r = game.run;
   const int d = game.difficulty;
-  if (world_runs(game)) r.frames += 1;
+  // From the clear on, the numbers are the ones recorded: the result
+  // picture says what the records keep.
+  if (r.recorded == 1) return;
+  if (world_runs(game) && r.frames < kMostInARecord) r.frames += 1;
   const int hp = game.progress.hp[d];
   const int stars = game.progress.stars[d];
   if (hp < r.last_hp) r.hearts_lost += r.last_hp - hp;
@@ -76,8 +100,7 @@ void count_stage_run(Game& game) {
   // A time attack is a contest of its own: it keeps its records when its run is done.
   if (game.attack.active == 1) return;
   if (stage < kFirstRecordedStage || stage > kLastRecordedStage) return;
-  add_clear(game.records, d, stage, r.frames, r.stars_found, r.hearts_lost);
-  keep_records(game);
+  change_records(game, [&](Records& records) { add_clear(records, d, stage, r.frames, r.stars_found, r.hearts_lost); });
 }
 
 void draw_clear_line(Game& game, int picture_y) {

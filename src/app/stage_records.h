@@ -4,13 +4,21 @@
 // result picture.
 #pragma once
 
+#include <functional>
+
 namespace petrica {
 
 struct Game;
+struct Records;
 
-// Writes records.txt; a failure is said in one line and the game goes on.
-void keep_records(Game& game);
-// Reads records.txt; a damaged file is said in one line and left out.
+// Takes `change` into the game's records and into records.txt as the file
+// is now (another game on the same save folder may have written it since it
+// was read: both games' clears are kept). A file that could not be read is
+// never written over; that and any other failure are said in one line and
+// the game goes on.
+void change_records(Game& game, const std::function<void(Records&)>& change);
+// Reads records.txt; each line it does not take is said in one line and
+// kept as it is; a file that cannot be read is said and never written.
 void load_records(Game& game);
 // A stage starts: its numbers from zero.
 void start_stage_run(Game& game);

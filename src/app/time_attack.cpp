@@ -30,12 +30,15 @@ void show_ghost(TimeAttack& a, const Game& ghost) {
 constexpr size_t kKeptFrames = 60 * 60 * 10;  // room kept at the start: ten minutes of frames
 
 // The inputs that played this frame, as a script must hold them to play it
-// again, and never Esc: the ghost ends where its script does.
+// again, and never Esc: the ghost ends where its script does. Nor F2, which
+// only starts a time attack on the stage select: a ghost reads as it always did.
 KeptInputs attack_inputs(Game& game) {
   KeptInputs kept = replayable_inputs(game, game.attack.focus_paused_seen);
   const std::vector<int>& codes = scripted_scan_codes();
-  const auto esc = std::find(codes.begin(), codes.end(), key::kEscape) - codes.begin();
-  kept.keys &= static_cast<uint16_t>(~(1u << esc));
+  for (const int left_out : {key::kEscape, key::kF2}) {
+    const auto bit = std::find(codes.begin(), codes.end(), left_out) - codes.begin();
+    kept.keys &= static_cast<uint16_t>(~(1u << bit));
+  }
   return kept;
 }
 
@@ -70,8 +73,7 @@ void finish_attack_run(Game& game) {
       kept = true;
     }
   }
-  add_attack_clear(game.records, d, a.stage, frames, kept);
-  keep_records(game);
+  change_records(game, [&](Records& records) { add_attack_clear(records, d, a.stage, frames, kept); });
   a.new_best = kept ? 1 : 0;
   a.inputs.clear();
   a.inputs.shrink_to_fit();
@@ -111,6 +113,17 @@ std::unique_ptr<GhostRun> begin_time_attack(Game& game) {
   }
   if (shelf.state != GhostState::ready) return nullptr;
   const int ghost_frames = shelf.ghost->facts.frames;
+  // The time its header gives must be the time its inputs make: a header
+  // saying less would be a best no run could ever beat.
+  const int played = frames_to_clear(game, *shelf.ghost);
+  if (played != ghost_frames) {
+    const std::string made = played < 0 ? "its inputs do not clear the stage"
+                                        : "its inputs clear the stage in " + std::to_string(played);
+    std::fprintf(stderr, "petrica: ignoring the ghost %s: its header says %d frames of play, but %s\n",
+                 shelf.path.c_str(), ghost_frames, made.c_str());
+    a.ghost_state = GhostState::damaged;
+    return nullptr;
+  }
   std::unique_ptr<GhostRun> run;
   try {
     run = start_ghost_run(game, std::move(*shelf.ghost));

@@ -15,8 +15,9 @@ struct Game;
 
 // At a stage start the stage select asked to be a time attack, before the
 // stage's own start: fresh hearts, no stars, a fresh player, the stage's
-// ghost started when one can race (a damaged or stale one is said in one
-// line on stderr and noted on screen), and this run's inputs kept from the
+// ghost started when one can race (a damaged or stale one, or one whose
+// header's time is not the time its inputs make, is said in one line on
+// stderr and noted on screen), and this run's inputs kept from the
 // next presented frame, the first of the fade-in. The ghost's game is the
 // caller's to keep for the stage; nothing when none races.
 std::unique_ptr<GhostRun> begin_time_attack(Game& game);

@@ -72,7 +72,7 @@ std::string select_hint(Game& game) {
 }
 
 constexpr int kAttackLineY = 392;  // px, under the list
-constexpr int kAttackKey = 60;     // F2, in the game's scan codes
+constexpr int kAttackKey = key::kF2;
 constexpr int kAttackButton = 4;   // the controller's Y (north) button
 constexpr Color kAttackHint{200, 200, 200};
 constexpr Color kAttackNote{255, 160, 64};

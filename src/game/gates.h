@@ -61,4 +61,8 @@ inline bool player_can_act(const Game& game) {
 // An enemy's touch counts: time runs and the player is not immune.
 inline bool player_touchable(const Game& game) { return game.player.invincible == 0 && time_runs(game); }
 
+// Hearts can be lost: not once the stage is cleared, while the player still
+// moves under the result picture (it and the records count the clear's).
+inline bool hearts_can_be_lost(const Game& game) { return !is_cleared(game.flow); }
+
 }  // namespace petrica

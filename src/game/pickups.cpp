@@ -108,9 +108,13 @@ void update_star_blocks(Game& game) {
     if (b.kind < star_blocks::kShown || b.kind > star_blocks::kHidden) continue;
     const float X = static_cast<float>(b.x);
     const float Y = static_cast<float>(b.y);
-    const star_blocks::Meeting met = star_blocks::meet(player_box(p), X, Y, b.kind);
-    if (met.bumped) bumped = true;
-    if (met.opened) release_stars(game, b);
+    // The flight back to safety passes through blocks as it passes through
+    // walls: one in its way would stop it short of the safe spot for good.
+    if (p.returning == 0) {
+      const star_blocks::Meeting met = star_blocks::meet(player_box(p), X, Y, b.kind);
+      if (met.bumped) bumped = true;
+      if (met.opened) release_stars(game, b);
+    }
     if (b.kind != star_blocks::kHidden) {
       const ScreenPoint s = screen_position(game, X, Y);
       game.platform.draw_image_part(s.x, s.y, b.kind == star_blocks::kShown ? 320 : 256, 192, kTileSize, kTileSize,

@@ -72,7 +72,7 @@ class GameTerrain final : public terrain::World {
   // Poison and splash carry the player back to safety.
   void hit_hazard(TileClass cls) override {
     Player& p = game_.player;
-    if (p.returning == 0) {
+    if (p.returning == 0 && hearts_can_be_lost(game_)) {
       game_.progress.hp[game_.difficulty] -= 1;
       play_se(game_, Sound::statusdown);
       play_se(game_, cls == TileClass::poison ? Sound::poison : Sound::water);

@@ -29,17 +29,26 @@ int action_scan_code(Action action) { return kActions[static_cast<int>(action)].
 
 const char* action_code(Action action) { return kActions[static_cast<int>(action)].code; }
 
+bool same_key_name(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
 std::optional<Action> bind_key(KeyBindings& bindings, Action action, int slot, const std::string& key) {
   const int a = static_cast<int>(action);
   for (int i = 0; i < kActionCount; ++i) {
     if (i == a) continue;
     for (const std::string& k : bindings.keys[i]) {
-      if (!key.empty() && k == key) return static_cast<Action>(i);
+      if (!key.empty() && same_key_name(k, key)) return static_cast<Action>(i);
     }
   }
   auto& keys = bindings.keys[a];
   keys[slot] = key;
-  if (keys[0] == keys[1]) keys[1].clear();  // the same key twice is one key
+  if (same_key_name(keys[0], keys[1])) keys[1].clear();  // the same key twice is one key
   if (keys[0].empty()) std::swap(keys[0], keys[1]);
   return std::nullopt;
 }
@@ -76,6 +85,14 @@ int bound_pad_bits(const PadBindings& bindings, int device_bits) {
     }
   }
   return bits;
+}
+
+std::optional<Action> menu_action_without_key(const KeyBindings& bindings) {
+  auto has_key = [&](Action a) { return !bindings.of(a)[0].empty() || !bindings.of(a)[1].empty(); };
+  if (!has_key(Action::up)) return Action::up;
+  if (!has_key(Action::down)) return Action::down;
+  if (!has_key(Action::confirm) && !has_key(Action::jump)) return Action::confirm;
+  return std::nullopt;
 }
 
 bool on_default_keys(const KeyBindings& bindings, Action action) {

@@ -30,8 +30,17 @@ int action_scan_code(Action action);
 const char* action_code(Action action);
 
 // Binds `key` to `slot` of `action`. A key another action holds is refused:
-// nothing changes and that action is returned.
+// nothing changes and that action is returned. Names are compared without
+// case, as SDL reads them ("z" is the key of "Z").
 std::optional<Action> bind_key(KeyBindings& bindings, Action action, int slot, const std::string& key);
+
+// Whether two names name one key: the same but for case.
+bool same_key_name(const std::string& a, const std::string& b);
+
+// The start-up questions and the settings screen are worked with up, down
+// and confirm (or jump): the action among them left without a key, which
+// would shut the keyboard out of them, or nothing when each has one.
+std::optional<Action> menu_action_without_key(const KeyBindings& bindings);
 
 // Whether the action is on the game's own keys, so texts that name them
 // read as they always did.

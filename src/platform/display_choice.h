@@ -9,6 +9,14 @@ namespace petrica {
 // quarters of the height.
 enum class Scaling : int { automatic = 0, sharp = 1, fill = 2 };
 
+// The window's sizes the game takes, kept and read back: from a quarter of
+// the picture to an 8K screen (beyond it every frame would take seconds to
+// draw). The window cannot be made larger or smaller.
+inline constexpr int kMinWindowW = 160;
+inline constexpr int kMinWindowH = 120;
+inline constexpr int kMaxWindowW = 7680;
+inline constexpr int kMaxWindowH = 4320;
+
 struct DisplayChoice {
   int window_w = 640;  // px, the windowed size
   int window_h = 480;

@@ -17,7 +17,7 @@ struct KeyName {
 constexpr KeyName kKeyNames[] = {
     {"ESC", key::kEscape}, {"TAB", key::kTab},   {"T", key::kT},       {"ENTER", key::kEnter},
     {"Z", key::kZ},        {"X", key::kX},       {"UP", key::kUp},     {"DOWN", key::kDown},
-    {"LEFT", key::kLeft},  {"RIGHT", key::kRight},
+    {"LEFT", key::kLeft},  {"RIGHT", key::kRight}, {"F2", key::kF2},
 };
 
 struct PadName {
@@ -101,6 +101,10 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     script.entries_.push_back(std::move(entry));
   }
   return script;
+}
+
+bool InputScript::uses_keys() const {
+  return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.held.keys.empty(); });
 }
 
 const InputScript::Entry* InputScript::entry_at(int frame) const {

@@ -33,6 +33,10 @@ class InputScript {
   bool key_down(int frame, int scan_code) const;
   int pad_bits(int frame) const;
   bool uses_pad() const { return uses_pad_; }
+  bool uses_keys() const;
+  // The frame of the last line, from which on its inputs stay as they are;
+  // kFirstStartupFrame - 1 for a script without lines.
+  int last_frame() const { return entries_.empty() ? kFirstStartupFrame - 1 : entries_.back().frame; }
 
  private:
   struct Entry {

@@ -159,6 +159,8 @@ class Platform {
 
   // --- System.
   virtual int message_box(std::string_view text, int style) = 0;
+  // Opens a document (the manual) with the desktop's program for it; a run
+  // without a window opens nothing.
   virtual bool open_document(std::string_view path) = 0;
   virtual bool save_screenshot(std::string_view png_path, std::string* error = nullptr) = 0;
 
@@ -169,6 +171,10 @@ class Platform {
   bool key_down(int scan_code);
   // The player's keys behind the logical inputs; scripts are never rebound.
   virtual void set_key_bindings(const KeyBindings& /*bindings*/) {}
+  // Whether `name` names one of the keyboard's keys as the platform names
+  // them ("Space", "Left Shift", "Z"), in any case; a platform without a
+  // keyboard takes every name.
+  virtual bool knows_key_name(const std::string& name) { return !name.empty(); }
   // For binding by pressing: the name of the key pressed since the last
   // call (as the player's layout labels it), or "" when none was.
   virtual std::string take_pressed_key() { return {}; }

@@ -9,6 +9,7 @@ inline constexpr int kT = 20;
 inline constexpr int kEnter = 28;
 inline constexpr int kZ = 44;
 inline constexpr int kX = 45;
+inline constexpr int kF2 = 60;  // the stage select's time attack
 inline constexpr int kUp = 200;
 inline constexpr int kLeft = 203;
 inline constexpr int kRight = 205;

@@ -1,11 +1,15 @@
 #include "platform/small_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 namespace petrica {
 namespace {
@@ -39,7 +43,105 @@ std::string folder_of(const std::string& path) {
   return path.substr(0, slash);
 }
 
+std::string name_of(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+constexpr int kMostLinks = 40;  // as the system follows them
+
+// The temporary file of a write, `NAME.PID.new`, and the PID it holds; 0
+// when `entry` is no such name (for `name`, or for any name when empty).
+long temp_file_pid(const std::string& entry, const std::string& name) {
+  constexpr std::string_view kEnd = ".new";
+  if (entry.size() <= kEnd.size() || !entry.ends_with(kEnd)) return 0;
+  const std::string stem = entry.substr(0, entry.size() - kEnd.size());
+  const auto dot = stem.find_last_of('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == stem.size()) return 0;
+  if (!name.empty() && stem.compare(0, dot, name) != 0) return 0;
+  if (!name.empty() && dot != name.size()) return 0;
+  long pid = 0;
+  for (std::size_t i = dot + 1; i < stem.size(); ++i) {
+    if (stem[i] < '0' || stem[i] > '9' || pid > 1'000'000'000) return 0;
+    pid = pid * 10 + (stem[i] - '0');
+  }
+  return pid;
+}
+
+// Whether a process of that id runs now (one of another user's counts).
+bool process_runs(long pid) {
+  if (pid <= 0 || pid > 0x3fffffff) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+void remove_stale_in(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const int fd = ::dirfd(dir);
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string entry = e->d_name;
+    const long pid = temp_file_pid(entry, name);
+    if (pid == 0 || pid == ::getpid() || process_runs(pid)) continue;
+    struct stat st {};
+    if (::fstatat(fd, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    // Only the name goes, never what a link there points to; a folder is not ours.
+    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) ::unlinkat(fd, entry.c_str(), 0);
+  }
+  ::closedir(dir);
+}
+
+// Holds a lock on a folder while it lives: the games writing a shared file
+// of that folder take their turns. A lock that cannot be had soon (a game
+// stopped while it held it, a file system without locks) is done without,
+// rather than hang the game.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    constexpr int kTries = 200;
+    const timespec pause{0, 10'000'000};  // 10 ms: two seconds in all
+    for (int i = 0; i < kTries; ++i) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+      if (errno != EWOULDBLOCK && errno != EINTR) return;
+      ::nanosleep(&pause, nullptr);
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 }  // namespace
+
+std::string small_file_target(const std::string& path) {
+  std::string at = path;
+  for (int i = 0; i < kMostLinks; ++i) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    // A link someone else left is not the player's: it is replaced.
+    if (st.st_uid != ::geteuid()) return at;
+    std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) return at;
+    to.resize(static_cast<std::size_t>(n));
+    at = to[0] == '/' ? to : folder_of(at) + "/" + to;
+  }
+  return path;  // a loop of links: the name itself is replaced
+}
+
+void remove_stale_temp_files(const std::string& path) {
+  remove_stale_in(folder_of(path), name_of(path));
+  const std::string target = small_file_target(path);
+  if (target != path) remove_stale_in(folder_of(target), name_of(target));
+}
+
+void remove_stale_temp_files_in(const std::string& folder) { remove_stale_in(folder, ""); }
 
 std::optional<std::vector<std::uint8_t>> read_small_file(const std::string& path, std::size_t max_bytes,
                                                          std::string* error, int* system_error) {
@@ -94,7 +196,8 @@ std::string small_file_temp_name(const std::string& path) {
   return path + "." + std::to_string(::getpid()) + ".new";
 }
 
-bool write_small_file(const std::string& path, std::string_view bytes, std::string* error) {
+bool write_small_file(const std::string& given_path, std::string_view bytes, std::string* error) {
+  const std::string path = small_file_target(given_path);
   const std::string temp = small_file_temp_name(path);
   constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
   int fd = ::open(temp.c_str(), kCreate, 0644);
@@ -107,7 +210,10 @@ bool write_small_file(const std::string& path, std::string_view bytes, std::stri
   if (fd < 0) return fail_write(error, "cannot create " + temp + ": ", errno);
   std::size_t done = 0;
   int err = 0;
-  while (done < bytes.size()) {
+  // The file it replaces keeps its permissions.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 0777) != 0) err = errno;
+  while (err == 0 && done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -140,6 +246,25 @@ bool write_small_file(const std::string& path, std::string_view bytes, std::stri
   ::close(dir);
   if (!synced) return fail_write(error, "cannot sync its folder: ", err);
   return true;
+}
+
+FileUpdate update_small_file(
+    const std::string& path, std::size_t max_bytes,
+    const std::function<std::optional<std::string>(const std::optional<std::string>& now)>& change,
+    std::string* error) {
+  const FolderLock lock(folder_of(path));
+  std::string why;
+  int system_error = 0;
+  const auto bytes = read_small_file(path, max_bytes, &why, &system_error);
+  if (!bytes && system_error != ENOENT) {
+    if (error) *error = why;
+    return FileUpdate::unreadable;
+  }
+  std::optional<std::string> now;
+  if (bytes) now.emplace(bytes->begin(), bytes->end());
+  const std::optional<std::string> text = change(now);
+  if (!text || (now && *text == *now)) return FileUpdate::unchanged;
+  return write_small_file(path, *text, error) ? FileUpdate::written : FileUpdate::failed;
 }
 
 bool write_small_file(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {

@@ -1,7 +1,9 @@
 // How the player meets a star block: it can be stood on whatever its state,
 // bumped from below (which opens a shown or hidden block and leaves it
 // used), and is a wall while shown or used. The pickup pass and the level
-// checker both meet their star blocks through these.
+// checker both meet their star blocks through these. The flight back to
+// safety meets none: it passes through blocks as through walls, so its
+// caller does not meet them while the player flies.
 #pragma once
 
 #include "rules/contact_boxes.h"

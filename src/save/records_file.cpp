@@ -44,8 +44,9 @@ std::string read_stage_line(const std::vector<std::string_view>& words, StageRec
     const std::string_view value = words[i].substr(eq + 1);
     int* field = nullptr;
     int low = 0;
-    if (name == "difficulty") field = &r.difficulty, have_difficulty = true;
-    if (name == "number") field = &r.number, have_number = true, low = 1;
+    int high = kMostInARecord;
+    if (name == "difficulty") field = &r.difficulty, have_difficulty = true, high = kDifficulties - 1;
+    if (name == "number") field = &r.number, have_number = true, low = 1, high = kStages;
     if (name == "clears") field = &r.clears;
     if (name == "best_frames") field = &r.best_frames, low = -1;
     if (name == "most_stars") field = &r.most_stars;
@@ -57,11 +58,15 @@ std::string read_stage_line(const std::vector<std::string_view>& words, StageRec
       continue;
     }
     const auto n = whole_number(value);
-    if (!n || *n < low) return std::string(name) + " is not a number it can be";
+    if (!n) return std::string(name) + " is not a number it can be";
+    if (field == &r.difficulty || field == &r.number) {
+      if (*n < low || *n > high) return "no such stage";
+    } else if (*n < low || *n > high) {
+      return std::string(name) + " is not a number it can be";
+    }
     *field = *n;
   }
   if (!have_difficulty || !have_number) return "a stage line names its difficulty and number";
-  if (r.difficulty >= kDifficulties || r.number > kStages) return "no such stage";
   return {};
 }
 
@@ -85,7 +90,7 @@ StageRecord& Records::at(int difficulty, int number) {
   return stages.back();
 }
 
-std::optional<Records> parse_records(std::string_view text, std::string* why) {
+Records parse_records(std::string_view text, std::vector<std::string>* problems) {
   Records records;
   int line_number = 0;
   while (!text.empty()) {
@@ -104,8 +109,9 @@ std::optional<Records> parse_records(std::string_view text, std::string* why) {
       if (reason.empty() && records.find(r.difficulty, r.number)) reason = "the stage is named twice";
     }
     if (!reason.empty()) {
-      if (why) *why = "line " + std::to_string(line_number) + ": " + reason;
-      return std::nullopt;
+      if (problems) problems->push_back("line " + std::to_string(line_number) + ": " + reason);
+      records.kept_lines.emplace_back(line);  // byte for byte, a Windows line end too
+      continue;
     }
     records.stages.push_back(std::move(r));
   }
@@ -132,12 +138,24 @@ std::string format_records(const Records& records) {
     for (const auto& [name, value] : r->other) out += " " + name + "=" + value;
     out += "\n";
   }
+  for (const std::string& line : records.kept_lines) out += line + "\n";
   return out;
 }
 
+namespace {
+
+int in_record(int n) { return std::clamp(n, 0, kMostInARecord); }
+
+void count_one(int& count) { count = std::min(count, kMostInARecord - 1) + 1; }
+
+}  // namespace
+
 void add_clear(Records& records, int difficulty, int number, int frames, int stars_found, int hearts_lost) {
   StageRecord& r = records.at(difficulty, number);
-  r.clears += 1;
+  frames = in_record(frames);
+  stars_found = in_record(stars_found);
+  hearts_lost = in_record(hearts_lost);
+  count_one(r.clears);
   if (r.best_frames < 0 || frames < r.best_frames) r.best_frames = frames;
   r.most_stars = std::max(r.most_stars, stars_found);
   if (r.fewest_hearts_lost < 0 || hearts_lost < r.fewest_hearts_lost) r.fewest_hearts_lost = hearts_lost;
@@ -145,14 +163,16 @@ void add_clear(Records& records, int difficulty, int number, int frames, int sta
 
 void add_attack_clear(Records& records, int difficulty, int number, int frames, bool kept) {
   StageRecord& r = records.at(difficulty, number);
-  r.attack_clears += 1;
-  if (kept) r.best_attack_frames = frames;
+  count_one(r.attack_clears);
+  if (kept) r.best_attack_frames = in_record(frames);
 }
 
 std::string clock_text(int frames) {
-  const int hundredths = frames * 100 / kFramesPerSecond;
-  char text[32];
-  std::snprintf(text, sizeof text, "%d:%02d.%02d", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
+  const long long magnitude = frames < 0 ? -static_cast<long long>(frames) : frames;
+  const long long hundredths = magnitude * 100 / kFramesPerSecond;
+  char text[48];
+  std::snprintf(text, sizeof text, "%s%lld:%02lld.%02lld", frames < 0 ? "-" : "", hundredths / 6000,
+                hundredths / 100 % 60, hundredths % 100);
   return text;
 }
 

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "platform/small_files.h"
+#include "save/ghost_file.h"
+#include "save/records_file.h"
 #include "save/save_file.h"
 
 namespace petrica {
@@ -33,6 +35,12 @@ bool something_at(const fs::path& p) {
 constexpr std::size_t kMaxOldSaveBytes = 4096;  // a save is 23 bytes
 
 }  // namespace
+
+std::optional<fs::path> home_of_process() {
+  if (auto home = env_path("HOME")) return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir) return fs::path(pw->pw_dir);
+  return std::nullopt;
+}
 
 std::optional<fs::path> choose_save_folder(const SaveSearch& s) {
   if (s.save_dir_variable && !s.save_dir_variable->empty()) {
@@ -66,6 +74,8 @@ SaveFolder prepare_save_folder(const SaveSearch& s) {
     out.error = out.folder.string() + ": " + (ec ? ec.message() : "is not a folder");
     return out;
   }
+  for (const char* name : {kSaveFileName, kRecordsFileName}) remove_stale_temp_files((out.folder / name).string());
+  remove_stale_temp_files_in((out.folder / kGhostsFolderName).string());
   const bool own_folder = s.save_dir_variable && !s.save_dir_variable->empty();
   const fs::path old = s.executable_dir / kSaveFileName;
   if (!own_folder && !s.executable_dir.empty() && !something_at(out.save_file) && something_at(old) &&
@@ -106,10 +116,7 @@ SaveSearch save_search_of_process(const fs::path& executable_dir) {
     }
   }
   s.xdg_data_home = env_path("XDG_DATA_HOME");
-  s.home = env_path("HOME");
-  if (!s.home) {
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) s.home = fs::path(pw->pw_dir);
-  }
+  s.home = home_of_process();
   s.executable_dir = executable_dir;
   return s;
 }

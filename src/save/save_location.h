@@ -27,12 +27,18 @@ struct SaveFolder {
   std::string error;
 };
 
+// The player's home: $HOME, or when it is unset or empty the home of the
+// user's own entry in the system's user list, as a login shell would take.
+// The save and the settings both start from it.
+std::optional<std::filesystem::path> home_of_process();
+
 // The folder the rules choose, without touching the disk.
 std::optional<std::filesystem::path> choose_save_folder(const SaveSearch& search);
 
 // Chooses the folder, makes it, and brings over an old save when the folder
 // has none yet (only for the XDG folder: a folder named by the variable is
-// the caller's own).
+// the caller's own). The temporary files of writes that were killed before
+// they finished (the save's, the records', the ghosts') are removed.
 SaveFolder prepare_save_folder(const SaveSearch& search);
 
 // The search of this process, from its environment; a relative

@@ -13,13 +13,6 @@
 namespace petrica {
 namespace {
 
-// The largest window the file may ask for, an 8K screen: beyond it every
-// frame would take seconds to draw. The smallest is a quarter of the picture.
-constexpr int kMinWindowW = 160;
-constexpr int kMinWindowH = 120;
-constexpr int kMaxWindowW = 7680;
-constexpr int kMaxWindowH = 4320;
-
 constexpr const char* kHeader =
     "# ペトリカ settings: one `key = value` a line; lines starting with # are comments.\n";
 
@@ -113,16 +106,33 @@ std::string binding_value(const Settings& s, Action a) {
   return out;
 }
 
+// The game's own keys of actions the file does not name give way to the
+// keys it gives other actions.
+void settle_bindings(Settings& s, const bool* named) {
+  for (int i = 0; i < kActionCount; ++i) {
+    if (named[i]) continue;
+    for (std::string& k : s.keys.keys[i]) {
+      for (int j = 0; j < kActionCount; ++j) {
+        if (named[j] && (same_key_name(s.keys.keys[j][0], k) || same_key_name(s.keys.keys[j][1], k))) k.clear();
+      }
+    }
+  }
+}
+
 // Read against the bindings the file named before; the game's own keys of
-// actions it has not named yet give way afterwards (settle_bindings).
-std::string read_binding(std::string_view v, Settings& s, Action a, const bool* named) {
+// actions it has not named yet give way afterwards (settle_bindings), so a
+// binding is tried with that already done: one that would leave the
+// keyboard no way through the start-up questions is refused here.
+std::string read_binding(std::string_view v, Settings& s, Action a, const bool* named, const KeyNameCheck& known) {
   std::array<std::string, kKeysPerAction> keys;
   int n = 0;
   while (true) {
     const auto comma = v.find(',');
     const std::string_view name = trim(v.substr(0, comma));
     if (name.empty() || n == kKeysPerAction) return "one or two key names, separated by a comma";
-    keys[n++] = std::string(name);
+    keys[n] = std::string(name);
+    if (known && !known(keys[n])) return keys[n] + " is not the name of a key (such as Space, Left Shift or Z)";
+    n += 1;
     if (comma == std::string_view::npos) break;
     v.remove_prefix(comma + 1);
   }
@@ -135,21 +145,17 @@ std::string read_binding(std::string_view v, Settings& s, Action a, const bool* 
       return keys[i] + " is already the key for " + action_code(*other);
     }
   }
+  Settings after = s;
+  after.keys.keys[static_cast<int>(a)] = tried.keys[static_cast<int>(a)];
+  bool named_after[kActionCount];
+  for (int i = 0; i < kActionCount; ++i) named_after[i] = named[i] || i == static_cast<int>(a);
+  settle_bindings(after, named_after);
+  if (const auto lost = menu_action_without_key(after.keys)) {
+    return std::string("it leaves ") + action_code(*lost) +
+           " without a key, and the keyboard could not answer the start-up questions or work the settings";
+  }
   s.keys.keys[static_cast<int>(a)] = tried.keys[static_cast<int>(a)];
   return {};
-}
-
-// The game's own keys of actions the file does not name give way to the
-// keys it gives other actions.
-void settle_bindings(Settings& s, const bool* named) {
-  for (int i = 0; i < kActionCount; ++i) {
-    if (named[i]) continue;
-    for (std::string& k : s.keys.keys[i]) {
-      for (int j = 0; j < kActionCount; ++j) {
-        if (named[j] && (s.keys.keys[j][0] == k || s.keys.keys[j][1] == k)) k.clear();
-      }
-    }
-  }
 }
 
 // The controller's buttons: `pad_jump = 1`, a number 1..12 as the game
@@ -243,7 +249,8 @@ const char* scaling_code(Scaling scaling) {
   return "auto";
 }
 
-std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& settings) {
+std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& settings,
+                                            const KeyNameCheck& known_key) {
   std::vector<SettingsProblem> problems;
   bool named[kActionCount] = {};
   bool pad_named[kPadActionCount] = {};
@@ -263,7 +270,7 @@ std::vector<SettingsProblem> parse_settings(std::string_view text, Settings& set
     if (!k && !action && !pad_action) continue;  // kept for whoever wrote it
     Settings tried = settings;
     const std::string why = k        ? read_value(*k, l.value, tried)
-                            : action ? read_binding(l.value, tried, *action, named)
+                            : action ? read_binding(l.value, tried, *action, named, known_key)
                                      : read_pad_binding(l.value, tried, *pad_action, pad_named);
     if (why.empty()) {
       settings = tried;
@@ -303,6 +310,9 @@ std::string format_settings(std::string_view previous, const Settings& settings)
     if (action) {
       const std::string value = binding_value(settings, *action);
       bindings_written[static_cast<int>(*action)] = true;
+      // An action whose keys all went to others has no line: reading it
+      // back, its own key gives way to theirs again.
+      if (value.empty()) continue;
       if (l.value == value) {
         out.append(raw).append("\n");
       } else {
@@ -330,7 +340,7 @@ std::string format_settings(std::string_view previous, const Settings& settings)
     if (!value.empty()) out.append(row.key).append(" = ").append(value).append("\n");
   }
   for (int i = 0; i < kActionCount; ++i) {
-    if (bindings_written[i]) continue;
+    if (bindings_written[i] || binding_value(settings, static_cast<Action>(i)).empty()) continue;
     out.append(kBindingPrefix).append(action_code(static_cast<Action>(i))).append(" = ");
     out.append(binding_value(settings, static_cast<Action>(i))).append("\n");
   }
@@ -340,6 +350,50 @@ std::string format_settings(std::string_view previous, const Settings& settings)
     out.append(pad_value(settings.pad.buttons[i])).append("\n");
   }
   return out;
+}
+
+namespace {
+
+// Whether every key is bound once at most and the menus can be worked.
+bool keys_usable(const KeyBindings& keys) {
+  for (int a = 0; a < kActionCount; ++a) {
+    for (const std::string& k : keys.keys[a]) {
+      if (k.empty()) continue;
+      for (int b = a + 1; b < kActionCount; ++b) {
+        if (same_key_name(keys.keys[b][0], k) || same_key_name(keys.keys[b][1], k)) return false;
+      }
+    }
+  }
+  return !menu_action_without_key(keys);
+}
+
+bool buttons_usable(const PadBindings& pad) {
+  for (int a = 0; a < kPadActionCount; ++a) {
+    for (int b = a + 1; b < kPadActionCount; ++b) {
+      if (pad.buttons[a] != 0 && pad.buttons[a] == pad.buttons[b]) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Settings merge_settings(const Settings& kept, const Settings& ours, const Settings& theirs) {
+  Settings merged = theirs;
+  for (const SettingRow& row : kSettingRows) {
+    if (!row.key) continue;
+    const std::string mine = write_value(row, ours);
+    if (mine != write_value(row, kept) && !mine.empty()) read_value(row, mine, merged);
+  }
+  for (int a = 0; a < kActionCount; ++a) {
+    if (ours.keys.keys[a] != kept.keys.keys[a]) merged.keys.keys[a] = ours.keys.keys[a];
+  }
+  if (!keys_usable(merged.keys)) merged.keys = ours.keys;
+  for (int a = 0; a < kPadActionCount; ++a) {
+    if (ours.pad.buttons[a] != kept.pad.buttons[a]) merged.pad.buttons[a] = ours.pad.buttons[a];
+  }
+  if (!buttons_usable(merged.pad)) merged.pad = ours.pad;
+  return merged;
 }
 
 void read_old_display_file(std::string_view text, Settings& settings) {
@@ -363,35 +417,63 @@ void read_old_display_file(std::string_view text, Settings& settings) {
   }
 }
 
-SettingsFileRead read_settings_file(SettingsStore& store, Settings& settings) {
+SettingsFileRead read_settings_file(SettingsStore& store, Settings& settings, const KeyNameCheck& known_key) {
   if (store.path.empty()) return SettingsFileRead::missing;
+  // A write an earlier game was killed in may have left its temporary file.
+  remove_stale_temp_files(store.path);
   std::string why;
   int system_error = 0;
   const auto bytes = read_small_file(store.path, kMaxSettingsBytes, &why, &system_error);
   if (!bytes) {
+    store.kept = settings;
     if (system_error == ENOENT) return SettingsFileRead::missing;
-    std::fprintf(stderr, "petrica: ignoring the settings %s: %s\n", store.path.c_str(), why.c_str());
+    // The player's keys and comments may be in it: it is never written over.
+    store.unreadable = true;
+    std::fprintf(stderr, "petrica: ignoring the settings %s: %s; it is kept as it is\n", store.path.c_str(),
+                 why.c_str());
     return SettingsFileRead::unreadable;
   }
   store.text.assign(bytes->begin(), bytes->end());
-  for (const SettingsProblem& p : parse_settings(store.text, settings)) {
+  for (const SettingsProblem& p : parse_settings(store.text, settings, known_key)) {
     std::fprintf(stderr, "petrica: %s:%d: %s\n", store.path.c_str(), p.line, p.what.c_str());
   }
+  store.kept = settings;
   return SettingsFileRead::read;
 }
 
 void write_settings_file(SettingsStore& store, const Settings& settings) {
-  if (store.path.empty()) return;
-  std::string text = format_settings(store.text, settings);
-  if (text == store.text) return;
+  if (store.path.empty() || store.unreadable) return;
+  if (format_settings(store.text, settings) == store.text) return;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(store.path).parent_path(), ec);
+  // Another game on the same folder may have written the file since: what
+  // this one changed goes into the file as it is now.
+  std::string text;
   std::string why;
-  if (!write_small_file(store.path, text, &why)) {
-    std::fprintf(stderr, "petrica: cannot keep the settings in %s: %s\n", store.path.c_str(), why.c_str());
-    return;
+  const FileUpdate done = update_small_file(
+      store.path, kMaxSettingsBytes,
+      [&](const std::optional<std::string>& now) -> std::optional<std::string> {
+        if (!now) return text = format_settings("", settings);
+        Settings theirs;
+        parse_settings(*now, theirs);
+        return text = format_settings(*now, merge_settings(store.kept, settings, theirs));
+      },
+      &why);
+  switch (done) {
+    case FileUpdate::written:
+    case FileUpdate::unchanged:
+      store.text = std::move(text);
+      store.kept = settings;
+      return;
+    case FileUpdate::unreadable:
+      store.unreadable = true;
+      std::fprintf(stderr, "petrica: cannot keep the settings in %s: it cannot be read (%s), so it is kept as it is\n",
+                   store.path.c_str(), why.c_str());
+      return;
+    case FileUpdate::failed:
+      std::fprintf(stderr, "petrica: cannot keep the settings in %s: %s\n", store.path.c_str(), why.c_str());
+      return;
   }
-  store.text = std::move(text);
 }
 
 }  // namespace petrica

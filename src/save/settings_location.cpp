@@ -1,5 +1,7 @@
 #include "save/settings_location.h"
 
+#include "save/save_location.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -33,7 +35,7 @@ ConfigSearch config_search_of_process() {
     if (!ec) s.config_dir_variable = absolute;
   }
   s.xdg_config_home = env_path("XDG_CONFIG_HOME");
-  s.home = env_path("HOME");
+  s.home = home_of_process();  // as the save finds it
   return s;
 }
 

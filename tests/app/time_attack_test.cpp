@@ -301,5 +301,80 @@ TEST(TimeAttack, TheTimeAndTheBestReadInBothLanguages) {
   }
 }
 
+// The racer's script with its pause (Tab at 370, again at 375) held
+// `frames` longer.
+std::string longer_pause(const std::string& script, int frames) {
+  constexpr int kPauseEnd = 375;
+  std::istringstream in(script);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] != '#' && std::stoi(line) >= kPauseEnd) {
+      const auto space = line.find(' ');
+      line = std::to_string(std::stoi(line) + frames) + (space == std::string::npos ? "" : line.substr(space));
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+// A time attack paused for more than a minute (the ghost's step once gave
+// up after 3600 paused frames) plays back the same way: it keeps its ghost
+// and its time, the time of the same run paused for five frames.
+TEST(TimeAttack, APauseOfMoreThanAMinuteKeepsTheGhostAndTheTime) {
+  const std::string racer = text_of(kFixtures / "scripts" / "pipe_racer.txt");
+  int times[2] = {0, 0};
+  for (const int extra : {0, 3700}) {
+    test::TempDir dir;
+    Rig rig(longer_pause(racer, extra));
+    Game& g = rig.g;
+    g.ghosts_folder = (dir.path() / "ghosts").string();
+    g.attack.requested = 1;
+    const auto none = begin_time_attack(g);
+    start_stage(g);
+    while (g.flow.stage_cleared == StageClear::not_cleared && g.harness.frame < kMostFrames + extra) run_play_frame(g);
+    for (int i = 0; i < 80; ++i) run_play_frame(g);
+    ASSERT_NE(g.flow.stage_cleared, StageClear::not_cleared) << "paused " << extra << " frames longer";
+    EXPECT_EQ(g.attack.new_best, 1) << "paused " << extra << " frames longer";
+    std::string why;
+    const auto kept = parse_ghost(text_of(dir.path() / "ghosts" / "map111.txt"), 0, 1, &why);
+    ASSERT_TRUE(kept) << why;
+    EXPECT_EQ(kept->facts.frames, g.run.frames);
+    ASSERT_TRUE(g.records.find(0, 1));
+    EXPECT_EQ(g.records.find(0, 1)->best_attack_frames, g.run.frames);
+    times[extra == 0 ? 0 : 1] = g.run.frames;
+  }
+  EXPECT_EQ(times[0], times[1]) << "a pause takes no time";
+}
+
+// A ghost whose header gives a time its inputs do not make (10 frames, a
+// best no run could beat) is said when the attack starts, races no one, and
+// is replaced by the clear.
+TEST(TimeAttack, AGhostWhoseHeaderTimeItsInputsDoNotMakeIsSaidAndReplaced) {
+  const std::string ghost_script = text_of(kFixtures / "scripts" / "pipe_ghost.txt");
+  int ghost_frames = 0;
+  run_alone(ghost_script, &ghost_frames);
+  test::TempDir dir;
+  Rig rig(text_of(kFixtures / "scripts" / "pipe_racer.txt"));
+  Game& g = rig.g;
+  g.ghosts_folder = (dir.path() / "ghosts").string();
+  ASSERT_TRUE(shelve_ghost(g, 0, 1, ghost_text(rig, ghost_script, 10), nullptr));
+  g.attack.requested = 1;
+  testing::internal::CaptureStderr();
+  const auto ghost = begin_time_attack(g);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "petrica: ignoring the ghost " + (dir.path() / "ghosts" / "map111.txt").string() +
+                ": its header says 10 frames of play, but its inputs clear the stage in " +
+                std::to_string(ghost_frames) + "\n");
+  EXPECT_FALSE(ghost);
+  EXPECT_EQ(g.attack.ghost_state, GhostState::damaged);
+  start_stage(g);
+  race_to_the_clear(rig);
+  EXPECT_EQ(g.attack.new_best, 1);
+  std::string why;
+  const auto kept = parse_ghost(text_of(dir.path() / "ghosts" / "map111.txt"), 0, 1, &why);
+  ASSERT_TRUE(kept) << why;
+  EXPECT_EQ(kept->facts.frames, g.run.frames);
+}
+
 }  // namespace
 }  // namespace petrica

@@ -137,5 +137,19 @@ TEST(Soak, TheFlightFromBelowNeverLeavesThePlayerStuck) {
   for (const SoakFinding& f : out.findings) ADD_FAILURE() << "play frame " << f.frame << ": the player " << f.what;
 }
 
+// Normal 1-2 at the seed where an earlier soak found a flight back from the
+// splash pit held for good by a star block's wall at x 992 (play frame
+// 106,078): played past that frame, nobody is stuck. `make check` plays
+// seed 101 there too, past frame 1,878,971, its other finding.
+TEST(Soak, NormalOneTwoNeverHoldsAFlightBackAtAStarBlock) {
+  SoakConfig config;
+  config.frames = 110'000;
+  config.seed = 7;
+  const SoakOutcome out = soak_stage(PETRICA_GAME_DIR, 1, 2, config);
+  EXPECT_TRUE(out.error.empty()) << out.error;
+  EXPECT_EQ(out.frames, config.frames);
+  for (const SoakFinding& f : out.findings) ADD_FAILURE() << "play frame " << f.frame << ": the player " << f.what;
+}
+
 }  // namespace
 }  // namespace petrica::autoplay

@@ -1,6 +1,7 @@
 // The real executable, run headless in a fresh working directory.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -301,6 +302,57 @@ TEST(Headless, BadOptionsAndUnreadableFilesAreAOneLineUsageError) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
   EXPECT_FALSE(fs::exists(dir.path() / "save.dat"));
+}
+
+// A screenshot asked for that is not written is a fault of the run: a frame
+// past its end, a start-up question frame never shown, a write that fails.
+// Each is said with its frame and why, and the run ends with status 2; the
+// ones that could be written are.
+TEST(Headless, AScreenshotNotWrittenIsSaidWithItsFrameAndStatusTwo) {
+  struct Case {
+    const char* name;
+    const char* shot;
+    const char* said;  // DIR stands for the folder
+  };
+  const Case cases[] = {
+      {"past_the_end", "500:late.png", "petrica: the screenshot DIR/late.png of frame 500 was not written: the run "
+                                       "ended at frame 30, before it\n"},
+      {"a_question_never_shown", "-990:ask.png", "petrica: the screenshot DIR/ask.png of frame -990 was not written: "
+                                                 "no start-up question was shown at that frame\n"},
+      {"a_write_that_fails", "5:no/such/folder/shot.png",
+       "petrica: cannot write the screenshot DIR/no/such/folder/shot.png of frame 5: "},
+  };
+  for (const Case& k : cases) {
+    test::TempDir dir;
+    test::make_game_dir(dir.path());
+    const auto r = run_program(test::game_executable(),
+                               args({"--frames", "30", "--screenshot", "10:fine.png", "--screenshot", k.shot}),
+                               dir.path());
+    EXPECT_EQ(r.status, 2) << k.name << ": " << r.err;
+    std::string said = k.said;
+    said.replace(said.find("DIR"), 3, dir.path().string());
+    EXPECT_EQ(r.err.rfind(said, 0), 0u) << k.name << ": " << r.err;
+    EXPECT_TRUE(fs::exists(dir.path() / "fine.png")) << k.name;
+  }
+}
+
+// Choosing "あそびかた" without a window opens nothing outside the game: an
+// xdg-open on the PATH that would leave a mark is never started.
+TEST(Headless, TheManualIsNeverOpenedWithoutAWindow) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  fs::create_directories(dir.path() / "bin");
+  std::ofstream(dir.path() / "bin" / "xdg-open") << "#!/bin/sh\ntouch \"$(dirname \"$0\")/opened\"\n";
+  fs::permissions(dir.path() / "bin" / "xdg-open", fs::perms::owner_all);
+  std::ofstream(dir.path() / "in.txt") << "0\n100 DOWN\n102\n110 ENTER\n112\n";
+  const char* path = std::getenv("PATH");
+  const std::string search = (dir.path() / "bin").string() + ":" + (path ? path : "/usr/bin:/bin");
+  const auto r = run_program(test::game_executable(),
+                             args({"--frames", "200", "--input", "in.txt", "--trace", "t.jsonl"}), dir.path(), {}, 60,
+                             {{"PATH", search}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(field(lines_of(dir.path() / "t.jsonl")[111], "menu_cursor"), "1") << "あそびかた was chosen";
+  EXPECT_FALSE(fs::exists(dir.path() / "bin" / "opened"));
 }
 
 }  // namespace

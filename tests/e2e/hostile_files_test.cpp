@@ -5,6 +5,7 @@
 // nothing is lost, damaged or written through a link.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -94,15 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
                       test::write_bytes(d / "save.dat", kSave);
                       test::write_bytes(d / "shot.png", kOldPicture);
                     },
-                    true, 0, {"cannot write the screenshot {dir}/shot.png: File too large"},
+                    true, 2, {"cannot write the screenshot {dir}/shot.png of frame 5: File too large"},
                     [](const fs::path& d) {
                       EXPECT_EQ(test::read_bytes(d / "shot.png"), kOldPicture);
                       EXPECT_EQ(names_starting(d, "shot.png"), std::vector<std::string>{"shot.png"});
                     }},
         HostileCase{"SettingsIsANamedPipe", true, {},
                     [](const fs::path& d) { ::mkfifo((d / "settings.ini").c_str(), 0600); }, false, 0,
-                    {"ignoring the settings {dir}/settings.ini: is a named pipe, not a file"},
-                    [](const fs::path& d) { EXPECT_TRUE(fs::is_regular_file(d / "settings.ini")); }},
+                    {"ignoring the settings {dir}/settings.ini: is a named pipe, not a file; it is kept as it is"},
+                    [](const fs::path& d) { EXPECT_TRUE(fs::is_fifo(d / "settings.ini")); }},
+        HostileCase{"SettingsTooLongToReadAreKeptAsTheyAre", true, {},
+                    [](const fs::path& d) {
+                      std::ofstream(d / "settings.ini") << "key_jump = Space\n" << std::string(70000, '#') << "\n";
+                    },
+                    false, 0,
+                    {"ignoring the settings {dir}/settings.ini: is longer than 65536 bytes; it is kept as it is"},
+                    [](const fs::path& d) {
+                      EXPECT_EQ(fs::file_size(d / "settings.ini"), 17u + 70001u);
+                      EXPECT_EQ(names_starting(d, "settings.ini"), std::vector<std::string>{"settings.ini"});
+                    }},
         HostileCase{"OldDisplaySettingsIsANamedPipe", false, {},
                     [](const fs::path& d) { ::mkfifo((d / "display.txt").c_str(), 0600); }, false, 0,
                     {"ignoring the old display settings {dir}/display.txt: is a named pipe, not a file"},
@@ -110,6 +121,17 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ControllerDatabaseIsANamedPipe", true, {},
                     [](const fs::path& d) { ::mkfifo((d / "gamecontrollerdb.txt").c_str(), 0600); }, false, 0,
                     {"ignoring gamecontrollerdb.txt: is a named pipe, not a file"}, nullptr},
+        HostileCase{"AKeyNameSdlDoesNotKnowIsNamedByLine", false, {},
+                    [](const fs::path& d) {
+                      std::ofstream(d / "settings.ini") << "key_jump = Spcae\nkey_fire = z\nkey_pause = Left Shift\n";
+                    },
+                    false, 0,
+                    {"{dir}/settings.ini:1: key_jump = Spcae: Spcae is not the name of a key (such as Space, Left "
+                     "Shift or Z); the default is used\n"},
+                    [](const fs::path& d) {
+                      EXPECT_EQ(text_of(d / "settings.ini"),
+                                "key_jump = Spcae\nkey_fire = z\nkey_pause = Left Shift\n");
+                    }},
         HostileCase{"AHugeWindowInTheSettingsIsRefused", true, {},
                     [](const fs::path& d) { std::ofstream(d / "settings.ini") << "window_size = 16384x16384\n"; },
                     false, 0, {"{dir}/settings.ini:1: window_size = 16384x16384: the window size is"},
@@ -120,12 +142,31 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& d) {
                       test::write_bytes(d / "victim.png", kOldPicture);
                       fs::create_symlink(d / "victim.png", d / "settings.ini");
+                      // Another user's: the player's own link is followed (below).
+                      EXPECT_EQ(::lchown((d / "settings.ini").c_str(), 65534, 65534), 0) << "the tests run as root";
                     },
                     false, 0, {},
                     [](const fs::path& d) {
                       EXPECT_EQ(test::read_bytes(d / "victim.png"), kOldPicture);
                       EXPECT_FALSE(fs::is_symlink(d / "settings.ini"));
                       EXPECT_NE(text_of(d / "settings.ini").find("window_size = "), std::string::npos);
+                    }},
+        HostileCase{"ThePlayersLinkedReadOnlySettingsStayALinkAndReadOnly", true, {},
+                    [](const fs::path& d) {
+                      fs::create_directories(d / "dotfiles");
+                      std::ofstream(d / "dotfiles" / "petrica.ini") << "# mine\n" << kSettings;
+                      fs::permissions(d / "dotfiles" / "petrica.ini",
+                                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+                      fs::create_symlink("dotfiles/petrica.ini", d / "settings.ini");
+                    },
+                    false, 0, {},
+                    [](const fs::path& d) {
+                      EXPECT_TRUE(fs::is_symlink(d / "settings.ini"));
+                      const std::string text = text_of(d / "dotfiles" / "petrica.ini");
+                      EXPECT_EQ(text.rfind("# mine\nwindow_size = 800x600\nscaling = fill\nlanguage = ja\n", 0), 0u) << text;
+                      EXPECT_EQ(fs::status(d / "dotfiles" / "petrica.ini").permissions() & fs::perms::all,
+                                fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+                      EXPECT_EQ(names_starting(d / "dotfiles", ""), std::vector<std::string>{"petrica.ini"});
                     }},
         HostileCase{"SettingsOnAFullDiskStayAsTheyWere", true, {},
                     [](const fs::path& d) {

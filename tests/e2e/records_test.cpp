@@ -1,6 +1,7 @@
 // records.txt beside the save: a clear of stage 1-1 by its replay is
-// written into it, a damaged file is said in one line and replaced, and the
-// save's bytes are the same as without records.
+// written into it, a line it does not take is said in one line and kept, a
+// file it cannot read is never written over, and the save's bytes are the
+// same as without records.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,7 +28,7 @@ test::RunResult clear_first_stage(const fs::path& dir) {
                            dir);
 }
 
-TEST(Records, AClearIsRecordedAndADamagedFileIsSaidOnceAndReplaced) {
+TEST(Records, AClearIsRecordedAndLinesItDoesNotTakeAreSaidOnceAndKept) {
   test::TempDir plain;
   test::make_game_dir(plain.path());
   const auto a = clear_first_stage(plain.path());
@@ -36,15 +37,36 @@ TEST(Records, AClearIsRecordedAndADamagedFileIsSaidOnceAndReplaced) {
   const std::string records = text_of(plain.path() / "records.txt");
   EXPECT_NE(records.find("stage difficulty=0 number=1 clears=1 best_frames="), std::string::npos) << records;
 
-  test::TempDir damaged;
-  test::make_game_dir(damaged.path());
-  std::ofstream(damaged.path() / "records.txt") << "stage difficulty=0 number=1 best_frames=??\n";
-  const auto b = clear_first_stage(damaged.path());
+  // A later version's kind of record, a stage this one does not have, a
+  // typo: each is said once and kept; the other stages' records stay.
+  test::TempDir mixed;
+  test::make_game_dir(mixed.path());
+  const std::string other = "stage difficulty=1 number=5 clears=3 best_frames=4000 most_stars=2 fewest_hearts_lost=1\n";
+  const std::string untaken = "total play_frames=123456\nstage difficulty=0 number=21 clears=1\n"
+                              "stage difficulty=0 number=1 best_frames=??\n";
+  std::ofstream(mixed.path() / "records.txt") << other << untaken;
+  const auto b = clear_first_stage(mixed.path());
   ASSERT_EQ(b.status, 0) << b.err;
-  EXPECT_EQ(b.err, "petrica: ignoring the damaged records " + (damaged.path() / "records.txt").string() +
-                       ": line 1: best_frames is not a number it can be\n");
-  EXPECT_EQ(text_of(damaged.path() / "records.txt"), records) << "the clear is recorded afresh";
-  EXPECT_EQ(test::read_bytes(damaged.path() / "save.dat"), test::read_bytes(plain.path() / "save.dat"));
+  const std::string file = (mixed.path() / "records.txt").string();
+  EXPECT_EQ(b.err, "petrica: " + file + ": line 2: \"total\" is not a record; the line is kept as it is\n"
+                   "petrica: " + file + ": line 3: no such stage; the line is kept as it is\n"
+                   "petrica: " + file + ": line 4: best_frames is not a number it can be; the line is kept as it is\n");
+  EXPECT_EQ(text_of(mixed.path() / "records.txt"), records + other + untaken) << "every stage and line kept";
+  EXPECT_EQ(test::read_bytes(mixed.path() / "save.dat"), test::read_bytes(plain.path() / "save.dat"));
+}
+
+// A records file that is there but cannot be read is said once and never
+// written over: the run's clear is not recorded rather than lose the file.
+TEST(Records, AFileThatCannotBeReadIsKeptAsItIs) {
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  const std::string huge(1u << 21, '#');  // beyond the 1 MiB the game reads
+  std::ofstream(dir.path() / "records.txt") << huge;
+  const auto r = clear_first_stage(dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "petrica: cannot read the records " + (dir.path() / "records.txt").string() +
+                       ": is longer than 1048576 bytes; it is kept as it is and this run's are not written\n");
+  EXPECT_EQ(text_of(dir.path() / "records.txt"), huge);
 }
 
 }  // namespace

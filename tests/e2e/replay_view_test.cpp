@@ -100,9 +100,45 @@ INSTANTIATE_TEST_SUITE_P(
                               "FILE: it names Data/map/map999.fmf, which is no stage's map"},
                     BadReplay{"MapMissing", "# map Data/map/map111.fmf 12ce4a8ccdff4a79\n0\n", false,
                               "FILE: its map Data/map/map111.fmf is missing"},
+                    BadReplay{"OnlyTheControllersInputsWithTheKeyboard", "0\n400 PAD_RIGHT\n500 PAD_1\n", true,
+                              "FILE: it names only the controller's inputs, but its header plays it with the keyboard"},
                     BadReplay{"NoSuchFile", nullptr, true,
                               "cannot read the input script FILE: No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A script whose inputs are spent long before its run ends (an empty one, a
+// stage's replay cut short) would play for ever without a window: five
+// minutes of frames after its last line the run ends, status 1 and a line.
+struct SpentReplay {
+  const char* name;
+  int keep_lines_to;  // of map111's replay, the lines up to this frame; -2000 none at all
+  int last_line;      // the frame the message names
+};
+
+std::ostream& operator<<(std::ostream& out, const SpentReplay& c) { return out << c.name; }
+
+class SpentReplays : public testing::TestWithParam<SpentReplay> {};
+
+TEST_P(SpentReplays, EndWithStatusOneAndALine) {
+  const SpentReplay& c = GetParam();
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  std::ifstream in(kReplays / "map111.txt");
+  std::ofstream out(dir.path() / "r.txt");
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || std::stoi(line) <= c.keep_lines_to) out << line << "\n";
+  }
+  out.close();
+  const auto r = test::run_program(test::game_executable(), {"--headless", "--replay", "r.txt"}, dir.path(), {}, 120);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "petrica: the input script's last line is at frame " + std::to_string(c.last_line) +
+                       ", and the run had not ended 18000 frames (five minutes) after it: its inputs were spent\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpentReplays,
+                         testing::Values(SpentReplay{"OnlyItsHeader", -2000, -1001},
+                                         SpentReplay{"AStagesReplayCutShort", 400, 353}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace petrica

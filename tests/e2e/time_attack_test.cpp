@@ -151,5 +151,35 @@ TEST(TimeAttackRun, KeepsItsTimeAndGhostAndASlowerRunLeavesBoth) {
   EXPECT_EQ(test::read_bytes(dir.path() / "save.dat"), save_past_the_first_stage());
 }
 
+// A keyboard time attack, started with F2, recorded with --record: the
+// recording holds the F2 and plays back as the same time attack, frame for
+// frame (it once left the key out and played the stage as a plain one).
+TEST(TimeAttackRun, AKeyboardAttacksRecordingPlaysBackAsTheAttack) {
+  test::TempDir dir;
+  const levels::CompiledLevel level = levels::compile_level(kFixtures / "levels" / "attack_run.txt");
+  ASSERT_TRUE(level.errors.empty()) << level.errors.front().text();
+  test::make_game_dir(dir.path(), {{"map111.fmf", write_fmf(*level.map)}});
+  std::string to_the_attack = kToTheAttack;
+  to_the_attack.replace(to_the_attack.find("PAD_4"), 5, "F2");
+  std::ofstream(dir.path() / "in.txt") << to_the_attack << kAttackStart + kLive << " RIGHT\n";
+  std::vector<json> traces[2];
+  for (int run = 0; run < 2; ++run) {
+    test::write_bytes(dir.path() / "save.dat", save_past_the_first_stage());
+    fs::remove(dir.path() / "records.txt");
+    fs::remove_all(dir.path() / "ghosts");
+    std::vector<std::string> args = {"--headless", "--keyboard", "--windowed", "--trace", "t.jsonl", "--frames",
+                                     std::to_string(kFrames), "--input", run == 0 ? "in.txt" : "rec.txt"};
+    if (run == 0) args.insert(args.end(), {"--record", "rec.txt"});
+    const auto r = test::run_program(test::game_executable(), args, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    traces[run] = test::read_trace(dir.path() / "t.jsonl");
+  }
+  EXPECT_NE(text_of(dir.path() / "rec.txt").find("\n140 F2\n"), std::string::npos) << text_of(dir.path() / "rec.txt");
+  EXPECT_GT(attack_time(traces[0]), 0);
+  EXPECT_EQ(traces[1], traces[0]);
+  EXPECT_EQ(text_of(dir.path() / "ghosts" / "map111.txt").find("F2"), std::string::npos)
+      << "a ghost holds the stage's inputs only";
+}
+
 }  // namespace
 }  // namespace petrica

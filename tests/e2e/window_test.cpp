@@ -1,6 +1,7 @@
 // The real renderer in a real window, on a virtual X display.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "support/run_binary.h"
@@ -116,6 +117,50 @@ wait $game
     }
   }
   EXPECT_EQ(shots, 1);
+}
+
+// Under a window manager, a window pulled far larger than any screen stays
+// within the largest size the game takes (an 8K screen), and the size it
+// keeps in settings.ini is one its own reader takes next time.
+TEST(Window, AWindowPulledHugeStaysWithinWhatTheSettingsTake) {
+  if (!have_xvfb() || !have("xdotool") || !have("openbox")) GTEST_SKIP() << "xvfb-run, xdotool or openbox missing";
+  test::TempDir dir;
+  test::make_game_dir(dir.path());
+  std::ofstream(dir.path() / "pull.sh") << R"SH(#!/bin/bash
+openbox >/dev/null 2>&1 &
+sleep 1
+"$1" --keyboard --windowed --frames 600 &
+game=$!
+sleep 4
+w=$(xdotool search --pid $game | tail -1)
+xdotool windowsize "$w" 20000 20000; sleep 1
+xdotool getwindowgeometry "$w" | sed -n 's/ *Geometry: /pulled /p' >> seen.txt
+wait $game
+echo "status $?" >> seen.txt
+"$1" --keyboard --windowed --frames 60 2>> again.txt
+echo "again $?" >> seen.txt
+)SH";
+  fs::permissions(dir.path() / "pull.sh", fs::perms::owner_all);
+  const auto r = test::run_program("/bin/bash", {"pull.sh", test::game_executable().string()}, dir.path(),
+                                   {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"}, 180);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream in(dir.path() / "seen.txt");
+  std::vector<std::string> seen;
+  for (std::string line; std::getline(in, line);) seen.push_back(line);
+  ASSERT_EQ(seen.size(), 3u);
+  int w = 0, h = 0;
+  ASSERT_EQ(std::sscanf(seen[0].c_str(), "pulled %dx%d", &w, &h), 2) << seen[0];
+  EXPECT_LE(w, 7680);
+  EXPECT_LE(h, 4320);
+  EXPECT_EQ(seen[1], "status 0");
+  EXPECT_EQ(seen[2], "again 0");
+  const auto settings = test::read_bytes(dir.path() / "settings.ini");
+  const std::string text(settings.begin(), settings.end());
+  EXPECT_NE(text.find("window_size = " + std::to_string(w) + "x" + std::to_string(h) + "\n"), std::string::npos)
+      << text;
+  const auto again = test::read_bytes(dir.path() / "again.txt");
+  EXPECT_EQ(std::string(again.begin(), again.end()).find("window_size"), std::string::npos)
+      << "the size kept reads back";
 }
 
 // A fatal error with the window open is shown in it (not in a system box,

@@ -280,5 +280,46 @@ TEST(Hearts, GiveAHitPoint) {
   EXPECT_EQ(s.hp(), 7);
 }
 
+// The flight back to safety from a poison or splash tile passes through star
+// blocks as it passes through terrain. Each of these flights has a block
+// square in its way (a wall that held the player for good at x 992 on
+// normal 1-2; a top that caught it; a bottom that bumped it back), and each
+// must reach the safe spot.
+struct FlightCase {
+  const char* name;
+  float from_x, from_y;  // where the flight starts
+  float safe_x, safe_y;  // the safe spot
+};
+
+std::ostream& operator<<(std::ostream& out, const FlightCase& c) { return out << c.name; }
+
+class ReturnFlight : public ::testing::TestWithParam<FlightCase> {};
+
+TEST_P(ReturnFlight, PassesThroughAStarBlockInItsWay) {
+  const FlightCase& c = GetParam();
+  FmfMap m = ground_map();
+  m.set(FmfLayer::terrain, 10, 9, kSixStarBlock);  // the block at (320, 288)
+  Scenario s(m);
+  Player& p = s.player();
+  p.x = c.from_x;
+  p.y = c.from_y;
+  p.safe_x = c.safe_x;
+  p.safe_y = c.safe_y;
+  p.returning = 1;
+  p.airborne = 1;
+  int frames = 0;
+  for (; frames < 240 && p.returning == 1; ++frames) s.play_frame();
+  EXPECT_EQ(p.returning, 0) << "still flying at (" << p.x << ", " << p.y << ")";
+  EXPECT_LT(frames, 120);
+  EXPECT_EQ(s.g.item_blocks.blocks[0].kind, 1) << "a flight does not bump the block";
+  EXPECT_EQ(s.g.pickups.burst_star_count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, ReturnFlight,
+                         ::testing::Values(FlightCase{"through_its_side_wall", 64, 290, 600, 290},
+                                           FlightCase{"down_through_its_top", 320, 100, 320, 320},
+                                           FlightCase{"up_through_its_bottom", 320, 340, 320, 160}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace petrica

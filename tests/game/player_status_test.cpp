@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/camera.h"
+#include "game/enemies/enemies.h"
 #include "game/player.h"
 #include "platform/scan_codes.h"
 #include "support/scenario.h"
@@ -176,6 +177,50 @@ TEST(Camera, FollowsWithLagAndClampsToTheMap) {
   update_camera(s.g);
   EXPECT_EQ(s.g.camera.offset_x, before);
 }
+
+// After the clear the player still slides and falls under the result
+// picture (in hard 1-1 into a turtle frozen at the flag): nothing costs a
+// heart any more, so the picture and the records count the same hearts.
+// The same touch before the clear costs one.
+struct AfterClearCase {
+  const char* name;
+  void (*touch)(Scenario& s);
+};
+
+std::ostream& operator<<(std::ostream& out, const AfterClearCase& c) { return out << c.name; }
+
+class AfterTheClear : public ::testing::TestWithParam<AfterClearCase> {};
+
+void land_on_cell_4(Scenario& s, uint8_t code) {
+  s.g.map.set_tile(4, 12, code);
+  s.player().x = 4 * 32;
+  s.player().y = 12 * 32 - 62;
+  s.player().speed_y = 2;
+  s.player().airborne = 1;
+  s.frame();
+}
+
+TEST_P(AfterTheClear, NoHeartIsLost) {
+  for (const StageClear cleared : {StageClear::not_cleared, StageClear::result_sliding}) {
+    const bool after = cleared != StageClear::not_cleared;
+    Scenario s(ground_map());
+    s.frame();
+    s.g.flow.stage_cleared = cleared;
+    GetParam().touch(s);
+    EXPECT_EQ(6 - s.hp(), after ? 0 : 1) << "stage_cleared " << static_cast<int>(cleared);
+    if (after) {
+      EXPECT_EQ(s.player().trapped, 0);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, AfterTheClear,
+    ::testing::Values(AfterClearCase{"an_enemy", [](Scenario& s) { enemy_touch(s.g, TouchEffect::standard); }},
+                      AfterClearCase{"a_trapping_enemy", [](Scenario& s) { enemy_touch(s.g, TouchEffect::trap); }},
+                      AfterClearCase{"poison_underfoot", [](Scenario& s) { land_on_cell_4(s, 13); }},
+                      AfterClearCase{"a_splash_pit_underfoot", [](Scenario& s) { land_on_cell_4(s, 18); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace petrica

@@ -127,15 +127,139 @@ TEST(SmallFileWriter, ALinkPlantedUnderTheTemporaryNameIsNeverWrittenThrough) {
   EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"f", "victim"}));
 }
 
+// A link under the file's name that another user left is not the
+// player's: it is replaced, never written through.
 TEST(SmallFileWriter, ALinkPlantedAsTheFileIsReplacedNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can leave a link owned by another user";
   test::TempDir dir;
   write_bytes("victim", kOld);
   fs::create_symlink("victim", "f");
+  ASSERT_EQ(::lchown("f", 65534, 65534), 0) << std::strerror(errno);
   std::string why;
   ASSERT_TRUE(write_small_file("f", kNew, &why)) << why;
   EXPECT_EQ(read_bytes("victim"), kOld);
   EXPECT_FALSE(fs::is_symlink("f"));
   EXPECT_EQ(read_bytes("f"), kNew);
+}
+
+// The player's own link (settings.ini kept in a dotfiles folder) stays a
+// link, through a chain of them too: the file at its end is the one
+// replaced, written whole beside it, and keeps its permissions.
+TEST(SmallFileWriter, ThePlayersOwnLinkStaysALinkAndItsFileIsReplaced) {
+  test::TempDir dir;
+  fs::create_directories("dotfiles/petrica");
+  write_bytes("dotfiles/petrica/settings.ini", kOld);
+  ::chmod("dotfiles/petrica/settings.ini", 0600);
+  fs::create_symlink("dotfiles/petrica/settings.ini", "middle");
+  fs::create_symlink("middle", "f");
+  EXPECT_EQ(small_file_target("f"), "./dotfiles/petrica/settings.ini");
+  std::string why;
+  ASSERT_TRUE(write_small_file("f", kNew, &why)) << why;
+  EXPECT_TRUE(fs::is_symlink("f"));
+  EXPECT_TRUE(fs::is_symlink("middle"));
+  EXPECT_EQ(read_bytes("dotfiles/petrica/settings.ini"), kNew);
+  EXPECT_EQ(fs::status("dotfiles/petrica/settings.ini").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(names_in("dotfiles/petrica"), std::vector<std::string>{"settings.ini"});
+  EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"dotfiles", "f", "middle"}));
+}
+
+// A link to nothing is the player's place for the file: it is made there.
+TEST(SmallFileWriter, ThePlayersLinkToNothingYetGetsItsFile) {
+  test::TempDir dir;
+  fs::create_directory("dotfiles");
+  fs::create_symlink("dotfiles/f", "f");
+  ASSERT_TRUE(write_small_file("f", kNew, nullptr));
+  EXPECT_TRUE(fs::is_symlink("f"));
+  EXPECT_EQ(read_bytes("dotfiles/f"), kNew);
+}
+
+struct ModeCase {
+  const char* name;
+  fs::perms mode;
+};
+
+std::ostream& operator<<(std::ostream& out, const ModeCase& k) { return out << k.name; }
+
+class SmallFileModes : public testing::TestWithParam<ModeCase> {};
+
+// The file replaced keeps its permissions: a read-only one stays read-only,
+// one of the player's alone stays theirs.
+TEST_P(SmallFileModes, AreKeptWhenTheFileIsReplaced) {
+  test::TempDir dir;
+  write_bytes("f", kOld);
+  fs::permissions("f", GetParam().mode);
+  std::string why;
+  ASSERT_TRUE(write_small_file("f", kNew, &why)) << why;
+  EXPECT_EQ(read_bytes("f"), kNew);
+  EXPECT_EQ(fs::status("f").permissions() & fs::perms::all, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SmallFileModes,
+    testing::Values(ModeCase{"ReadOnly", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+                    ModeCase{"OwnerOnly", fs::perms::owner_read | fs::perms::owner_write},
+                    ModeCase{"GroupWritable", fs::perms::owner_read | fs::perms::owner_write |
+                                                  fs::perms::group_read | fs::perms::group_write}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A process id that runs no process now: past the largest the system gives.
+std::string dead_pid() {
+  long most = 4194304;
+  if (FILE* f = std::fopen("/proc/sys/kernel/pid_max", "r")) {
+    if (std::fscanf(f, "%ld", &most) != 1) most = 4194304;
+    std::fclose(f);
+  }
+  return std::to_string(most + 1);
+}
+
+// The temporary files of writes killed before they finished go at the next
+// start; those of a game still running, and everything else, stay.
+TEST(SmallFileWriter, TheTemporaryFilesOfKilledWritesAreRemovedAtTheNextStart) {
+  test::TempDir dir;
+  write_bytes("save.dat", kOld);
+  const std::string running = std::to_string(::getppid());  // the test's parent runs
+  for (const std::string& name : std::vector<std::string>{"save.dat." + dead_pid() + ".new", "save.dat." + running + ".new",
+                                                         "records.txt." + dead_pid() + ".new", "save.dat.12x.new",
+                                                         "notes.txt"}) {
+    write_bytes(name, kNew);
+  }
+  fs::create_symlink("victim", "save.dat.999999999.new");  // the name goes, never what it points to
+  write_bytes("victim", kOld);
+  remove_stale_temp_files("save.dat");
+  std::vector<std::string> left = {"notes.txt", "records.txt." + dead_pid() + ".new", "save.dat",
+                                   "save.dat." + running + ".new", "save.dat.12x.new", "victim"};
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(names_in(dir.path()), left);
+  EXPECT_EQ(read_bytes("victim"), kOld);
+  fs::create_directory("ghosts");
+  write_bytes("ghosts/map111.txt." + dead_pid() + ".new", kNew);
+  write_bytes("ghosts/map111.txt", kOld);
+  remove_stale_temp_files_in("ghosts");
+  EXPECT_EQ(names_in("ghosts"), std::vector<std::string>{"map111.txt"});
+}
+
+// The read-and-replace of a shared file: the change is made from the file
+// as it is now, a file that cannot be read is never written over, and a
+// change that leaves the text as it is writes nothing.
+TEST(SmallFileUpdate, ChangesTheFileAsItIsNowAndNeverOneItCannotRead) {
+  test::TempDir dir;
+  const auto append = [](const std::optional<std::string>& now) -> std::optional<std::string> {
+    return now.value_or("") + "+";
+  };
+  std::string why;
+  EXPECT_EQ(update_small_file("f", 100, append, &why), FileUpdate::written) << why;
+  EXPECT_EQ(update_small_file("f", 100, append, &why), FileUpdate::written) << why;
+  EXPECT_EQ(read_bytes("f"), (std::vector<uint8_t>{'+', '+'}));
+  const auto same = [](const std::optional<std::string>& now) { return now; };
+  EXPECT_EQ(update_small_file("f", 100, same, &why), FileUpdate::unchanged);
+  write_bytes("long", std::vector<uint8_t>(101, 'x'));
+  EXPECT_EQ(update_small_file("long", 100, append, &why), FileUpdate::unreadable);
+  EXPECT_EQ(why, "is longer than 100 bytes");
+  EXPECT_EQ(read_bytes("long"), std::vector<uint8_t>(101, 'x'));
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  EXPECT_EQ(update_small_file("pipe", 100, append, &why), FileUpdate::unreadable);
+  EXPECT_TRUE(fs::is_fifo("pipe"));
 }
 
 TEST(SmallFileWriter, AFolderInTheWayKeepsTheOldFileAndSaysWhy) {

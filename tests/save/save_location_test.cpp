@@ -1,6 +1,9 @@
 #include "save/save_location.h"
+#include "save/settings_location.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -159,6 +162,46 @@ TEST(SaveLocation, AnOldSaveThatCannotBeReadIsAnErrorNamingIt) {
     EXPECT_EQ(f.error, old.string() + ": " + k.reason) << k.name;
     EXPECT_FALSE(fs::exists(dir.path() / "xdg" / "petrica" / "save.dat")) << k.name;
   }
+}
+
+// With HOME unset the save and the settings both start from the home of the
+// user's own entry in the system's user list: the settings are found where
+// they always were rather than never opened.
+TEST(SaveLocation, WithoutHomeTheSaveAndTheSettingsBothTakeTheUsersEntry) {
+  const passwd* pw = getpwuid(getuid());
+  if (!pw || !pw->pw_dir || !*pw->pw_dir) GTEST_SKIP() << "the user has no entry with a home";
+  const fs::path entry = pw->pw_dir;
+  const char* home = std::getenv("HOME");
+  const std::optional<std::string> kept = home ? std::optional<std::string>(home) : std::nullopt;
+  ::unsetenv("HOME");
+  const SaveSearch save = save_search_of_process({});
+  const ConfigSearch settings = config_search_of_process();
+  if (kept) ::setenv("HOME", kept->c_str(), 1);
+  EXPECT_EQ(save.home, entry);
+  EXPECT_EQ(settings.home, entry);
+  ConfigSearch only_home;
+  only_home.home = settings.home;
+  EXPECT_EQ(choose_config_folder(only_home), entry / ".config" / "petrica");
+}
+
+// A save folder's temporary files left by writes that were killed go when
+// the folder is prepared at the next start: the save's, the records' and
+// the ghosts'.
+TEST(SaveLocation, TheTemporaryFilesOfKilledWritesGoAtTheNextStart) {
+  test::TempDir dir;
+  const fs::path folder = dir.path() / "saves";
+  fs::create_directories(folder / "ghosts");
+  const std::string dead = ".4194305.new";  // past the largest process id Linux gives
+  for (const fs::path& f : {folder / ("save.dat" + dead), folder / ("records.txt" + dead),
+                            folder / "ghosts" / ("map111.txt" + dead)}) {
+    write_bytes(f, kOldSave);
+  }
+  SaveSearch s;
+  s.save_dir_variable = folder;
+  const SaveFolder f = prepare_save_folder(s);
+  ASSERT_TRUE(f.error.empty()) << f.error;
+  EXPECT_TRUE(fs::is_empty(folder / "ghosts"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "only ghosts/ is left";
 }
 
 }  // namespace

@@ -98,6 +98,110 @@ INSTANTIATE_TEST_SUITE_P(
                       "default is used"}}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+// Key names are checked as they are read (here against a few of SDL's
+// names, taken in any case as SDL takes them): a misspelt one is named with
+// its line and the default kept; names differing only in case are one key;
+// and a binding that would leave the start-up questions or the settings
+// screen without a key for up, down or confirm (or jump) is refused.
+bool known_key(const std::string& name) {
+  for (const char* k : {"Space", "Z", "J", "X", "Up", "Down", "Left", "Right", "Tab", "T", "Return", "W", "S"}) {
+    if (same_key_name(name, k)) return true;
+  }
+  return false;
+}
+
+class SettingsKeyNames : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(SettingsKeyNames, AreCheckedWhenRead) {
+  const ReadCase& k = GetParam();
+  Settings got;
+  const auto problems = parse_settings(k.text, got, known_key);
+  Settings want;
+  if (k.want) k.want(want);
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(problems, k.problems);
+}
+
+constexpr const char* kBadName = " is not the name of a key (such as Space, Left Shift or Z); the default is used";
+constexpr const char* kShutOut =
+    " without a key, and the keyboard could not answer the start-up questions or work the settings; the default is "
+    "used";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsKeyNames,
+    ::testing::Values(
+        ReadCase{"AMisspeltNameIsNamedAndTheDefaultKept", "key_jump = Spcae\nkey_fire = Space, Jupm\n", nullptr,
+                 {{1, std::string("key_jump = Spcae: Spcae") + kBadName},
+                  {2, std::string("key_fire = Space, Jupm: Jupm") + kBadName}}},
+        ReadCase{"EveryActionMisnamedLeavesTheGamesOwnKeys",
+                 "key_left = L1\nkey_right = R1\nkey_up = U1\nkey_down = D1\nkey_jump = J1\nkey_fire = F0\n"
+                 "key_pause = P1\nkey_title = T1\nkey_confirm = C1\n",
+                 nullptr,
+                 {{1, std::string("key_left = L1: L1") + kBadName},
+                  {2, std::string("key_right = R1: R1") + kBadName},
+                  {3, std::string("key_up = U1: U1") + kBadName},
+                  {4, std::string("key_down = D1: D1") + kBadName},
+                  {5, std::string("key_jump = J1: J1") + kBadName},
+                  {6, std::string("key_fire = F0: F0") + kBadName},
+                  {7, std::string("key_pause = P1: P1") + kBadName},
+                  {8, std::string("key_title = T1: T1") + kBadName},
+                  {9, std::string("key_confirm = C1: C1") + kBadName}}},
+        ReadCase{"NamesDifferingInCaseAreOneKey", "key_jump = z\nkey_fire = Z\nkey_pause = tab, TAB\n",
+                 [](Settings& s) {
+                   s.keys.keys[static_cast<int>(Action::jump)] = {"z", ""};
+                   s.keys.keys[static_cast<int>(Action::pause)] = {"tab", ""};
+                 },
+                 {{2, "key_fire = Z: Z is already the key for jump; the default is used"}}},
+        ReadCase{"TheGamesOwnKeyGivesWayWithoutRegardToCase", "key_fire = z\n",
+                 [](Settings& s) {
+                   s.keys.keys[static_cast<int>(Action::fire)] = {"z", ""};
+                   s.keys.keys[static_cast<int>(Action::jump)] = {"", ""};
+                 },
+                 {}},
+        ReadCase{"TakingUpsOnlyKeyIsRefused", "key_jump = Up\n", nullptr,
+                 {{1, std::string("key_jump = Up: it leaves up") + kShutOut}}},
+        ReadCase{"TakingTheKeysOfBothConfirmAndJumpIsRefused", "key_fire = Return\nkey_pause = Z\n",
+                 [](Settings& s) {
+                   s.keys.keys[static_cast<int>(Action::fire)] = {"Return", ""};
+                   s.keys.keys[static_cast<int>(Action::confirm)] = {"", ""};
+                 },
+                 {{2, std::string("key_pause = Z: it leaves confirm") + kShutOut}}},
+        ReadCase{"MovingUpToAnotherKeyFirstIsTaken", "key_up = W\nkey_jump = Up\n",
+                 [](Settings& s) {
+                   s.keys.keys[static_cast<int>(Action::up)] = {"W", ""};
+                   s.keys.keys[static_cast<int>(Action::jump)] = {"Up", ""};
+                 },
+                 {}}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// The merge of two games' settings: each setting this game changed is its
+// own, every other is the file's as it is now; keys go whole when mixing
+// them would bind one key twice.
+TEST(SettingsMerge, TakesWhatThisGameChangedAndTheRestFromTheFile) {
+  Settings kept;
+  Settings ours = kept;
+  ours.music_volume = 2;
+  ours.window_w = 1024;
+  ours.window_h = 768;
+  ours.keys.keys[static_cast<int>(Action::jump)] = {"Space", ""};
+  Settings theirs = kept;
+  theirs.language = Language::en;
+  theirs.effects_volume = 7;
+  theirs.pad.buttons = {3, 2, 8, 5};
+  const Settings merged = merge_settings(kept, ours, theirs);
+  EXPECT_EQ(merged.music_volume, 2);
+  EXPECT_EQ(merged.window_w, 1024);
+  EXPECT_EQ(merged.window_h, 768);
+  EXPECT_EQ(merged.language, Language::en);
+  EXPECT_EQ(merged.effects_volume, 7);
+  EXPECT_EQ(merged.pad.buttons, (std::array<int, kPadActionCount>{3, 2, 8, 5}));
+  EXPECT_EQ(merged.keys.of(Action::jump)[0], "Space");
+
+  // The other game gave Space to fire meanwhile: this game's keys go whole.
+  theirs.keys.keys[static_cast<int>(Action::fire)] = {"Space", ""};
+  EXPECT_EQ(merge_settings(kept, ours, theirs).keys, ours.keys);
+}
+
 TEST(SettingsWrite, ANewFileHoldsEverySettingAndReadsBackTheSame) {
   Settings s;
   s.language = Language::en;
@@ -113,6 +217,22 @@ TEST(SettingsWrite, ANewFileHoldsEverySettingAndReadsBackTheSame) {
   EXPECT_TRUE(parse_settings(text, back).empty());
   EXPECT_EQ(back, s);
   EXPECT_EQ(text.find("fullscreen"), std::string::npos) << "an unanswered question is left out";
+}
+
+// An action whose only key the file gave another action has no keys: it is
+// written without a line (an empty one would be refused when read), and the
+// file reads back the same, without a word.
+TEST(SettingsWrite, AnActionLeftWithoutKeysHasNoLineAndReadsBackTheSame) {
+  Settings s;
+  ASSERT_TRUE(parse_settings("key_fire = Left\n", s).empty());
+  ASSERT_EQ(s.keys.of(Action::left), (std::array<std::string, kKeysPerAction>{"", ""}));
+  for (const std::string previous : {"", "key_left = Left\nkey_fire = Left\n"}) {
+    const std::string text = format_settings(previous, s);
+    EXPECT_EQ(text.find("key_left"), std::string::npos) << text;
+    Settings back;
+    EXPECT_TRUE(parse_settings(text, back).empty()) << text;
+    EXPECT_EQ(back, s) << text;
+  }
 }
 
 TEST(SettingsWrite, ThePlayersLinesStayWhereTheyWere) {

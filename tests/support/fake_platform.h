@@ -55,6 +55,7 @@ class FakePlatform : public Platform {
   std::set<int> held_keys;
   bool focused = true;               // the window has the keyboard's focus
   std::deque<std::string> pressed_keys;  // key names, one taken a call
+  std::set<std::string> unknown_key_names;  // names knows_key_name refuses, as SDL refuses a misspelt one
   std::deque<int> pressed_buttons;       // controller buttons, one taken a call
   std::map<int, std::string> button_names;
   int mouse_x = -1, mouse_y = -1;    // -1: no mouse over the picture
@@ -133,6 +134,7 @@ class FakePlatform : public Platform {
     bindings = b;
     bindings_set += 1;
   }
+  bool knows_key_name(const std::string& name) override { return !name.empty() && !unknown_key_names.count(name); }
   std::string take_pressed_key() override {
     if (pressed_keys.empty()) return {};
     std::string k = pressed_keys.front();

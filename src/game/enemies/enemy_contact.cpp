@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "game/gates.h"
 #include "game/sounds.h"
 #include "game/enemies/enemies.h"
 #include "game/enemies/enemy_steps.h"
@@ -18,6 +19,7 @@ bool box_hit_strict(const Game& game, float x1, float x2, float y1, float y2) {
 
 void enemy_touch(Game& game, TouchEffect effect) {
   Player& p = game.player;
+  if (!hearts_can_be_lost(game)) return;  // an enemy met after the clear does nothing
   if (p.barrier_on == 1) {
     damage_player(game);  // with a barrier up this only wears the barrier
     return;

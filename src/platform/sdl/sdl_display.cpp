@@ -50,6 +50,9 @@ DisplayChoice SdlPlatform::display_choice() {
   if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
     SDL_GetWindowSize(window_, &display_.window_w, &display_.window_h);
   }
+  // A window manager may make it larger than asked: what is kept reads back.
+  display_.window_w = std::clamp(display_.window_w, kMinWindowW, kMaxWindowW);
+  display_.window_h = std::clamp(display_.window_h, kMinWindowH, kMaxWindowH);
   return display_;
 }
 

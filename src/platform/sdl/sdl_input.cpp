@@ -29,6 +29,10 @@ void SdlPlatform::set_key_bindings(const KeyBindings& bindings) {
   bindings_set_ = true;
 }
 
+bool SdlPlatform::knows_key_name(const std::string& name) {
+  return !name.empty() && SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
+}
+
 bool SdlPlatform::device_key_down(int scan_code) {
   if (headless_ || scan_code <= 0 || scan_code >= 256) return false;
   // Alt+Enter switches full screen; it is not the game's Enter.

@@ -149,7 +149,8 @@ bool SdlPlatform::init() {
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                display_.window_w, display_.window_h, flags);
     if (!window_) return start_failed("SDL_CreateWindow");
-    SDL_SetWindowMinimumSize(window_, kScreenW / 4, kScreenH / 4);
+    SDL_SetWindowMinimumSize(window_, kMinWindowW, kMinWindowH);
+    SDL_SetWindowMaximumSize(window_, kMaxWindowW, kMaxWindowH);
     if (window_surface_) {
       offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
       if (!offscreen_) return start_failed("SDL_CreateRGBSurface");
@@ -436,6 +437,8 @@ int SdlPlatform::message_box(std::string_view text, int style) {
 }
 
 bool SdlPlatform::open_document(std::string_view path) {
+  // Without a window nobody is there to read it, and nothing outside the game is started.
+  if (headless_) return false;
   // A file URL with every byte outside the unreserved set escaped, so the
   // path can never be read as anything but a path.
   std::string cwd;

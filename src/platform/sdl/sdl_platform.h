@@ -94,6 +94,7 @@ class SdlPlatform final : public Platform {
   std::optional<std::vector<uint8_t>> read_file(std::string_view path, std::string* error = nullptr) override;
 
   int message_box(std::string_view text, int style) override;
+  bool knows_key_name(const std::string& name) override;
   bool open_document(std::string_view path) override;
   bool save_screenshot(std::string_view png_path, std::string* error = nullptr) override;
 
