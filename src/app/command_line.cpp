@@ -123,7 +123,10 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
       if (!n || colon + 1 >= v.size()) {
         return "--screenshot needs FRAME:FILE, not " + shown_arg(v);
       }
-      cl.screenshots.push_back({static_cast<int>(*n), v.substr(colon + 1)});
+      ScreenshotRequest shot;
+      shot.frame = static_cast<int>(*n);
+      shot.file = v.substr(colon + 1);
+      cl.screenshots.push_back(shot);
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--version") {

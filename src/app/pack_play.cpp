@@ -130,11 +130,9 @@ void refresh_pack_records(Game& game) {
       int best = -1;
       if (const auto bytes = read_small_file((folder / kRecordsFileName).string(), kMaxRecordsBytes)) {
         const auto records = parse_records(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-        if (records) {
-          if (const StageRecord* r = records->find(game.difficulty, number)) {
-            clears = r->clears;
-            best = r->best_frames;
-          }
+        if (const StageRecord* r = records.find(game.difficulty, number)) {
+          clears = r->clears;
+          best = r->best_frames;
         }
       }
       int proven = 0;
