@@ -44,7 +44,7 @@ if grep -qvE "$modes" <<<"$contents"; then
 fi
 
 echo "== lintian"
-# Errors fail the check; the warnings left are explained in the README.
+# Errors fail the check; the warnings left are explained in docs/building.md.
 lintian --allow-root --fail-on error --display-info --display-experimental --pedantic "$deb"
 
 echo "== install into an empty root"

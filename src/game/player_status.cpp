@@ -1,13 +1,12 @@
 #include "game/player_status.h"
 
-#include <cmath>
-
 #include "game/game.h"
 #include "game/gates.h"
 #include "game/sounds.h"
 #include "game/camera.h"
 #include "game/player_input.h"
 #include "rules/pipes.h"
+#include "rules/exact_math.h"
 
 namespace petrica {
 namespace {
@@ -134,9 +133,9 @@ void count_trap_escape(Game& game) {
 void steer_return_flight(Game& game) {
   Player& p = game.player;
   if (p.returning != 1) return;
-  const float angle = std::atan2(p.safe_y - p.y, p.safe_x - p.x);
-  p.speed_x = kReturnSpeed * std::cos(angle);
-  p.speed_y = kReturnSpeed * std::sin(angle);
+  const float angle = exact_atan2(p.safe_y - p.y, p.safe_x - p.x);
+  p.speed_x = kReturnSpeed * exact_cos(angle);
+  p.speed_y = kReturnSpeed * exact_sin(angle);
   p.drift_x = 0;
   if (p.safe_x - kReturnArrival < p.x && p.x < p.safe_x + kReturnArrival &&
       p.safe_y - kReturnArrival < p.y && p.y < p.safe_y + kReturnArrival) {

@@ -50,10 +50,11 @@ std::string hex_version(int version) {
 }
 
 std::vector<uint8_t> default_bytes() {
-  std::vector<uint8_t> b(kMagic, kMagic + 8);
-  b.push_back(kSaveVersion & 0xFF);
-  b.push_back(kSaveVersion >> 8);
-  b.insert(b.end(), std::begin(kDefaults), std::end(kDefaults));
+  std::vector<uint8_t> b(8 + 2 + std::size(kDefaults));
+  std::copy(kMagic, kMagic + 8, b.begin());
+  b[8] = kSaveVersion & 0xFF;
+  b[9] = kSaveVersion >> 8;
+  std::copy(std::begin(kDefaults), std::end(kDefaults), b.begin() + 10);
   return b;
 }
 

@@ -185,7 +185,9 @@ TEST_P(BuiltManual, LinksToTheOtherLanguagesPageAndItsPlaces) {
     for (auto it = std::sregex_iterator(html.begin(), html.end(), re); it != std::sregex_iterator(); ++it) {
         EXPECT_NE((*it)[1].str(), GetParam()) << "a link to its own page by name";
         links_other = links_other || (*it)[1].str() == other;
-        if ((*it)[2].matched) EXPECT_TRUE(ids.contains((*it)[2].str())) << (*it)[0].str();
+        if ((*it)[2].matched) {
+          EXPECT_TRUE(ids.contains((*it)[2].str())) << (*it)[0].str();
+        }
     }
     EXPECT_TRUE(links_other) << GetParam() << " has no link to " << other;
 }

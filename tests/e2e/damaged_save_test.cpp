@@ -70,7 +70,9 @@ TEST_P(DamagedSave, IsKeptAsideOnlyWhenThePlayerSaysYes) {
     EXPECT_TRUE(aside.empty()) << aside[0];
     EXPECT_EQ(test::read_bytes(dir.path() / "save.dat"), k.save) << "untouched";
   }
-  if (k.script) EXPECT_GT(fs::file_size(dir.path() / "ask.png"), 3000u) << "the question was on the screen";
+  if (k.script) {
+    EXPECT_GT(fs::file_size(dir.path() / "ask.png"), 3000u) << "the question was on the screen";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

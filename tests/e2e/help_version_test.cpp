@@ -1,5 +1,5 @@
 // --help and --version: they print and end with status 0 before anything
-// else starts, and they say what the README and the metainfo say.
+// else starts, and they say what docs/command_line.md and the metainfo say.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -51,13 +51,13 @@ TEST(CommandLineInfo, VersionPrintsOneLineWithTheMetainfosLatestRelease) {
   EXPECT_EQ(m[1].str(), kVersion) << "the newest release of the metainfo";
 }
 
-TEST(CommandLineInfo, HelpListsEveryOptionOfTheReadmesTable) {
+TEST(CommandLineInfo, HelpListsEveryOptionOfTheDocumentedTable) {
   const Output o = run_for_output("--help");
   EXPECT_EQ(o.status, 0);
-  const std::string readme = read_text(std::string(PETRICA_SOURCE_DIR) + "/README.md");
-  const auto table = readme.find("| option | meaning |");
+  const std::string page = read_text(std::string(PETRICA_SOURCE_DIR) + "/docs/command_line.md");
+  const auto table = page.find("| option | meaning |");
   ASSERT_NE(table, std::string::npos);
-  std::istringstream rows(readme.substr(table));
+  std::istringstream rows(page.substr(table));
   std::string row;
   int options = 0;
   const std::regex option_name("`(--[a-z]+)");

@@ -69,7 +69,8 @@ int FakePlatform::sound_state(int sound) {
 }
 
 DrawCall FakePlatform::base_call(CallKind kind) const {
-  DrawCall c{kind};
+  DrawCall c;
+  c.kind = kind;
   c.blend = blend_;
   c.blend_param = blend_param_;
   c.bright_r = bright_[0];

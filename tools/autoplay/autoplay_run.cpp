@@ -192,7 +192,7 @@ std::vector<uint16_t> live_inputs(const RunOutcome& run, size_t stage) {
   return std::vector<uint16_t>(first, first + s.frames);
 }
 
-ReplayCheck check_script(const std::string& text, const RunRequest& request) {
+ReplayCheck check_script(const std::string& text, const RunRequest& request, const FrameWatch& watch) {
   ReplayCheck check;
   std::string error;
   std::optional<InputScript> script = InputScript::parse(text, &error);
@@ -221,6 +221,7 @@ ReplayCheck check_script(const std::string& text, const RunRequest& request) {
   platform.on_present = [&] {
     if (g.harness.frame < 0) return;
     check.frames = g.harness.frame + 1;
+    if (watch) watch(g);
     if (g.flow.game_over_state != 0) game_over = true;
     if (std::strcmp(g.harness.loop, "credits") == 0) credits = true;
     if (std::strcmp(g.harness.loop, "play") == 0 && g.flow.stage_cleared == 2) {

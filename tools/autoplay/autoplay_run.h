@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,10 +51,13 @@ struct ReplayCheck {
   long frames = 0;  // frames the run took to its end
 };
 
+// Called with the game after each counted frame of a checked script.
+using FrameWatch = std::function<void(const Game&)>;
+
 // Plays a script from the start as the game would with the request's command
 // line, and says whether it did what it should: the stage cleared (or all 20
 // and the credits, and the save says so) without a game over.
-ReplayCheck check_script(const std::string& script_text, const RunRequest& request);
+ReplayCheck check_script(const std::string& script_text, const RunRequest& request, const FrameWatch& watch = {});
 
 // The inputs of a stage's replay from its live start, as a run of that
 // replay would know them (see StageFigure::live_from).

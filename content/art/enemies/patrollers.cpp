@@ -163,7 +163,6 @@ void paint_fish(cairo_t* cr, int frame) {
 
 constexpr uint32_t kSpider = 0x33c7b0;
 constexpr uint32_t kSpiderShade = 0x1f8f8d;
-constexpr uint32_t kSpiderLeg = 0x2a7f86;
 
 void paint_spider(cairo_t* cr, int frame) {
   const double bob = std::sin(frame * M_PI / 2) * 0.7;

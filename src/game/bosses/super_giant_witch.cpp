@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/gates.h"
 #include "rules/contact_boxes.h"
+#include "rules/exact_math.h"
 #include "game/bosses/boss_common.h"
 #include "game/bosses/bosses.h"
 #include "game/enemies/enemies.h"
@@ -40,8 +41,8 @@ void cast_orb(Game& game, WitchBoss& w, float speed) {
     if (o.active != 0) continue;
     const Player& p = game.player;
     const float from_y = w.y - kCastHeight;
-    const float a = std::atan2(p.y - from_y, p.x - w.x);
-    o = {1, w.x, from_y, speed * std::cos(a), speed * std::sin(a)};
+    const float a = exact_atan2(p.y - from_y, p.x - w.x);
+    o = {1, w.x, from_y, speed * exact_cos(a), speed * exact_sin(a)};
     return;
   }
 }

@@ -1,10 +1,9 @@
 // The burst floater (kind 8): drifts on a sine path and, 240 running frames
 // after its last burst, fires five bolts along one line aimed at the player.
 // Bolts fly until they meet terrain. It cannot be defeated.
-#include <cmath>
-
 #include "game/enemies/enemies.h"
 #include "game/enemies/enemy_steps.h"
+#include "rules/exact_math.h"
 
 namespace petrica {
 namespace {
@@ -32,9 +31,9 @@ void fire_burst(Game& game, BurstFloater& e, BoltSlots& bolts) {
   }
   const float ox = e.x + kMuzzle;
   const float oy = e.y + kMuzzle;
-  const float a = std::atan2(game.player.y - oy, game.player.x - ox);
+  const float a = exact_atan2(game.player.y - oy, game.player.x - ox);
   for (int i = 0; i < kBoltSlots; ++i) {
-    bolts[i] = {1, ox, oy, std::cos(a) * kBoltSpeeds[i], std::sin(a) * kBoltSpeeds[i], 0, 0};
+    bolts[i] = {1, ox, oy, exact_cos(a) * kBoltSpeeds[i], exact_sin(a) * kBoltSpeeds[i], 0, 0};
   }
   e.shot_timer = 0;
 }
@@ -79,9 +78,9 @@ void fly_bolts(Game& game, BurstFloater& e, BoltSlots& bolts) {
 void update_one(Game& game, BurstFloater& e, BoltSlots& bolts) {
   const bool running = world_runs(game);
   if (running) {
-    e.vx = static_cast<float>(kSweep * std::sin(static_cast<double>(e.phase)));
+    e.vx = static_cast<float>(kSweep * exact_sin(static_cast<double>(e.phase)));
     e.x += e.vx;
-    e.vy = static_cast<float>(kBob * std::sin(kBobRate * static_cast<double>(e.phase)));
+    e.vy = static_cast<float>(kBob * exact_sin(kBobRate * static_cast<double>(e.phase)));
     e.y += e.vy;
   }
   if (game.player.invincible == 0 && box_hit_strict(game, e.x - 26, e.x + 90, e.y - 28, e.y + 58)) {

@@ -1,9 +1,8 @@
 // The curse floater (kind 6): sweeps right and back on a sine path, bobbing
 // four times as fast, and curses whoever touches it, immune or not.
-#include <cmath>
-
 #include "game/enemies/enemies.h"
 #include "game/enemies/enemy_steps.h"
+#include "rules/exact_math.h"
 
 namespace petrica {
 namespace {
@@ -16,9 +15,9 @@ constexpr int kSize = 64;           // px
 
 void update_one(Game& game, CurseFloater& e) {
   if (world_runs(game)) {
-    e.vx = static_cast<float>(kSweep * std::sin(static_cast<double>(e.phase)));
+    e.vx = static_cast<float>(kSweep * exact_sin(static_cast<double>(e.phase)));
     e.x += e.vx;
-    e.vy = static_cast<float>(kBob * std::sin(kBobRate * static_cast<double>(e.phase)));
+    e.vy = static_cast<float>(kBob * exact_sin(kBobRate * static_cast<double>(e.phase)));
     e.y += e.vy;
     e.phase += kPhaseStep;
   }
