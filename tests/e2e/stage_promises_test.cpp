@@ -79,7 +79,7 @@ Figures measure(const std::vector<json>& trace, int stage) {
     for (const json& h : f["enemies"]["hammer"]) {
       const std::pair<int, int> key{h["thrower"], h["slot"]};
       hammers_now.insert(key);
-      const double d = to_body(f, h["x"].get<double>() + 16, h["y"].get<double>() + 16);
+      const double d = to_body(f, h["x"].get<double>(), h["y"].get<double>());
       if (!hammers_before.count(key)) {
         ++g.thrower_hammers;
         hammer_nearest[key] = d;
