@@ -688,8 +688,15 @@ Layout layout_of(const FmfMap& m) {
     return o == object::kGoal || (o >= object::kBossFirst && o <= object::kBossLast);
   });
   if (!start || !goal) return l;
+  // A boss sleeps in the ground: its region is the open cell over it.
+  auto region_at_or_over = [&](std::pair<int, int> cell) {
+    for (int y = cell.second; y >= 0; --y) {
+      if (l.regions.region(m, cell.first, y) >= 0) return l.regions.region(m, cell.first, y);
+    }
+    return -1;
+  };
   const int from = l.regions.region(m, start->first, start->second);
-  l.goal_region = l.regions.region(m, goal->first, goal->second);
+  l.goal_region = region_at_or_over(*goal);
   if (m.at(FmfLayer::objects, goal->first, goal->second) == object::kGoal) l.goal_column = goal->first;
   if (from < 0) return l;
   std::vector<int> path = {from};
