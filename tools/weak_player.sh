@@ -11,7 +11,10 @@
 # command line.
 #
 #   tools/weak_player.sh [--worlds 1,2] [--difficulties 0,1,2] [--jobs 4]
-#                        [--data build/game] [--results FILE] [--time-limit S]
+#                        [--data build/game] [--results FILE] [--budget FRAMES]
+#
+# Each run searches at most --budget simulated frames (2 000 000 unless
+# told), so the counts do not depend on the machine or its load.
 #
 # --results keeps one line per run ("D STAGE BEAM PACE STATUS"); runs already
 # in the file are not run again, so a cut-off run goes on where it stopped and
@@ -26,12 +29,12 @@ worlds="1,2,3,4"
 difficulties="0,1,2"
 jobs=4
 results=""
-time_limit=600
+budget=2000000
 table_only=0
 beams=(2 4 8 16)
 paces=(16 20 24)
 
-usage() { echo "usage: $0 [--worlds LIST] [--difficulties LIST] [--jobs N] [--data DIR] [--autoplay FILE] [--results FILE] [--time-limit S] [--table-only]" >&2; exit 2; }
+usage() { echo "usage: $0 [--worlds LIST] [--difficulties LIST] [--jobs N] [--data DIR] [--autoplay FILE] [--results FILE] [--budget FRAMES] [--table-only]" >&2; exit 2; }
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -41,7 +44,7 @@ while [ $# -gt 0 ]; do
     --data) data="${2:?}"; shift 2 ;;
     --autoplay) autoplay="${2:?}"; shift 2 ;;
     --results) results="${2:?}"; shift 2 ;;
-    --time-limit) time_limit="${2:?}"; shift 2 ;;
+    --budget) budget="${2:?}"; shift 2 ;;
     --table-only) table_only=1; shift ;;
     *) usage ;;
   esac
@@ -49,6 +52,7 @@ done
 [[ "$worlds" =~ ^[1-4](,[1-4])*$ ]] || usage
 [[ "$difficulties" =~ ^[0-2](,[0-2])*$ ]] || usage
 [[ "$jobs" =~ ^[1-9][0-9]*$ ]] || usage
+[[ "$budget" =~ ^[1-9][0-9]*$ ]] || usage
 [ -x "$autoplay" ] || { echo "$0: no automatic player at $autoplay (make build)" >&2; exit 2; }
 
 if [ -z "$results" ]; then
@@ -76,12 +80,12 @@ done
 
 if [ "$table_only" = 0 ] && [ -s "$todo" ]; then
   echo "weak player: $(wc -l <"$todo") runs on $jobs jobs, results in $results" >&2
-  export autoplay data results time_limit
+  export autoplay data results budget
   # Each run appends its line whole (one short write), so parallel runs do not mix.
   xargs -P "$jobs" -L 1 bash -c '
     status=0
     "$autoplay" --data "$data" --difficulty "$0" --stage "$1" --beam "$2" --pace "$3" \
-      --time-limit "$time_limit" --quiet >/dev/null 2>&1 || status=$?
+      --budget "$budget" --quiet >/dev/null 2>&1 || status=$?
     echo "$0 $1 $2 $3 $status" >>"$results"
   ' <"$todo"
 fi
