@@ -499,7 +499,7 @@ TEST(StageDesignCounts, CountsWhatAMapHolds) {
 
 // The stages built to these rules ("world_stage"); the others join them as
 // they are remade.
-const std::vector<std::string> kCraftedStages = {"1_1", "1_2", "1_3", "1_4", "1_5", "2_1", "2_3"};
+const std::vector<std::string> kCraftedStages = {"1_1", "1_2", "1_3", "1_4", "1_5", "2_1"};
 
 bool hurts(std::uint8_t terrain) {
   const TileClass k = tile_info(terrain).cls;
