@@ -107,7 +107,7 @@ clean:
 
 # Regenerates the replays in content/replays whose maps changed: the automatic
 # player searches a new script for each and checks it before writing it; then
-# the easy stages' replays at a person's pace in content/replays/paced.
+# the easy and normal stages' replays at a person's pace in content/replays/paced.
 .PHONY: replays
 replays: build
 	$(BUILD)/tools/autoplay/petrica-autoplay --refresh content/replays --data $(BUILD)/game --jobs $(JOBS)

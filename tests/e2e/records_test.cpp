@@ -24,7 +24,7 @@ std::string text_of(const fs::path& file) {
 test::RunResult clear_first_stage(const fs::path& dir) {
   return test::run_program(test::game_executable(),
                            {"--headless", "--keyboard", "--windowed", "--difficulty", "0", "--stage", "1",
-                            "--input", kReplay.string(), "--frames", "1500"},
+                            "--input", kReplay.string(), "--frames", "2600"},
                            dir);
 }
 

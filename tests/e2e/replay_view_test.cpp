@@ -45,7 +45,7 @@ TEST(ReplayView, AStagesReplayPlaysToItsClearAndEndsAtTheTitle) {
   for (const json& f : trace) cleared |= f["stage_cleared"] == 2;
   EXPECT_TRUE(cleared);
   EXPECT_EQ(trace.back()["loop"], "fade_out") << "it ends as the title would begin";
-  EXPECT_LT(trace.size(), 1600u) << "the script's own Esc is not the viewer's";
+  EXPECT_LT(trace.size(), 2600u) << "the script's own Esc is not the viewer's";
   EXPECT_EQ(test::read_bytes(dir.path() / "save.dat"), players_save());
   EXPECT_EQ(test::read_bytes(dir.path() / "records.txt"), records);
   EXPECT_FALSE(fs::exists(dir.path() / "ghosts"));

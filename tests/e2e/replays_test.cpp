@@ -2,9 +2,9 @@
 // must still clear its stage without a game over, and each whole-game run
 // must reach the staff credits and leave the save saying so. A stage edited
 // so that its replay no longer clears it fails here by name; the automatic
-// player makes a new replay (make replays). The easy stages are also played
-// at a person's pace (content/replays/paced): every input held at least 12
-// frames, at most two hearts lost.
+// player makes a new replay (make replays). The easy and normal stages are
+// also played at a person's pace (content/replays/paced): every input held at
+// least 12 frames, at most two hearts lost on easy and three on normal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +26,7 @@ const fs::path kReplays = fs::path(PETRICA_SOURCE_DIR) / "content" / "replays";
 const fs::path kPaced = kReplays / "paced";
 const fs::path kLevels = fs::path(PETRICA_SOURCE_DIR) / "content" / "levels";
 constexpr int kPaceFrames = 12;       // a person's pace: the fewest frames an input is held
-constexpr int kPacedHpLost = 2;       // hit points a run at that pace may lose
+constexpr int kPacedHpLost[] = {2, 3};  // hit points a run at that pace may lose: easy, normal
 constexpr int kRunPastScript = 600;   // frames a replay may run past its last line
 constexpr int kStageTimeout = 300;    // s
 constexpr int kWholeGameTimeout = 900;  // s
@@ -170,8 +170,8 @@ class PacedReplay : public testing::TestWithParam<Replay> {};
 
 // A person's pace: from live play to the clear the keys change no sooner than
 // 12 frames after their last change, and the hearts never fall more than two
-// below what the stage started with.
-TEST_P(PacedReplay, ClearsItsStageHoldingEveryInputAndLosingAtMostTwoHearts) {
+// (on normal three) below what the stage started with.
+TEST_P(PacedReplay, ClearsItsStageHoldingEveryInputAndLosingFewHearts) {
   const Replay& r = GetParam();
   const fs::path script = kPaced / r.file;
   const ScriptLines lines = script_lines(script);
@@ -197,7 +197,8 @@ TEST_P(PacedReplay, ClearsItsStageHoldingEveryInputAndLosingAtMostTwoHearts) {
   }
   ASSERT_GE(cleared_at, 0) << r.name << ": its replay no longer clears the stage";
   EXPECT_EQ(game_over_at, -1) << r.name << ": its replay ends in a game over at frame " << game_over_at;
-  EXPECT_LE(hp_at_start - hp_lowest, kPacedHpLost) << r.name << ": the hearts fell from " << hp_at_start << " to "
+  ASSERT_LT(r.difficulty, 2) << r.name << ": paced replays are made for easy and normal";
+  EXPECT_LE(hp_at_start - hp_lowest, kPacedHpLost[r.difficulty]) << r.name << ": the hearts fell from " << hp_at_start << " to "
                                                    << hp_lowest;
   long previous = -1;
   for (long f : lines.frames) {
@@ -212,16 +213,18 @@ TEST_P(PacedReplay, ClearsItsStageHoldingEveryInputAndLosingAtMostTwoHearts) {
 
 INSTANTIATE_TEST_SUITE_P(Replays, PacedReplay, testing::ValuesIn(paced_replays()), case_name);
 
-// Every easy stage is also cleared at a person's pace.
-TEST(Replays, EveryEasyStageHasOneAtAPersonsPace) {
+// Every easy and normal stage is also cleared at a person's pace.
+TEST(Replays, EveryEasyAndNormalStageHasOneAtAPersonsPace) {
   std::string missing;
-  for (int w = 1; w <= 4; ++w) {
-    for (int s = 1; s <= 5; ++s) {
-      const std::string f = "map1" + std::to_string(w) + std::to_string(s) + ".txt";
-      if (!fs::exists(kPaced / f)) missing += " " + f;
+  for (int d = 1; d <= 2; ++d) {
+    for (int w = 1; w <= 4; ++w) {
+      for (int s = 1; s <= 5; ++s) {
+        const std::string f = "map" + std::to_string(d) + std::to_string(w) + std::to_string(s) + ".txt";
+        if (!fs::exists(kPaced / f)) missing += " " + f;
+      }
     }
   }
-  EXPECT_TRUE(missing.empty()) << "easy stages without a replay in content/replays/paced:" << missing;
+  EXPECT_TRUE(missing.empty()) << "stages without a replay in content/replays/paced:" << missing;
 }
 
 class WholeGameReplay : public testing::TestWithParam<Replay> {};

@@ -32,22 +32,25 @@ constexpr int kNotFound = 1;
 constexpr int kUsage = 2;
 constexpr int kWriteFailed = 3;
 constexpr int kLastStage = 20;
-constexpr int kPacedHpLost = 2;  // hit points a run at a person's pace may lose
+// Hit points a run at a person's pace may lose, by difficulty: a person
+// clears easy losing at most two hearts and normal at most three.
+constexpr int kPacedHpLost[] = {2, 3, 3};
+constexpr int kPacedDifficulties = 2;  // the paced replays: easy and normal
 
 constexpr const char* kUsageText =
     "usage: petrica-autoplay --difficulty D --stage N [options]   search one stage (N 0..20)\n"
     "       petrica-autoplay --whole-game D [options]             the title, a new game, all 20 stages, the credits\n"
     "       petrica-autoplay --refresh DIR [options]              write the replays in DIR whose maps changed\n"
+    "                                                               (with --pace: only the easy and normal stages')\n"
     "       petrica-autoplay --pack DIR [options]                 write DIR/proofs/N.txt for each stage N of a\n"
     "                                                               pack whose proof is missing or not of its map\n"
-    "                                                               (with --pace: only the easy stages')\n"
     "options: --data DIR (the folder holding Data/, default the build's game folder)\n"
     "         --out FILE (default: standard output)  --check FILE (only play FILE and say whether it clears)\n"
     "         --beam W  --segment FRAMES  --budget FRAMES (simulated frames before giving up)\n"
     "         --time-limit SECONDS (give up after; never changes a result found)  --force  --quiet\n"
     "         --jobs N (with --refresh: stages searched side by side)\n"
     "         --pace FRAMES (a person's pace: every input held at least FRAMES frames, no taps,\n"
-    "                        at most 2 hearts lost)\n";
+    "                        at most 2 hearts lost on easy, 3 on normal and hard)\n";
 
 const char* const kDifficultyWords[] = {"easy", "normal", "hard"};
 
@@ -211,7 +214,8 @@ int run_jobs(const std::vector<Job>& jobs, int workers, F work) {
 
 // Every stage replay, then the three whole-game runs: the ones whose maps
 // changed. The whole-game runs try each stage's replay first. At a person's
-// pace only the easy stages, and a replay made at another pace is made anew.
+// pace only the easy and normal stages, and a replay made at another pace is
+// made anew.
 int refresh(const Options& o) {
   std::vector<Job> stages;
   const std::filesystem::path dir = o.refresh_dir;
@@ -220,11 +224,12 @@ int refresh(const Options& o) {
   test_stage.difficulty = 0;
   test_stage.stage = 0;
   if (!paced) stages.push_back({test_stage, (dir / "map000.txt").string()});
-  for (int d = 0; d < (paced ? 1 : 3); ++d) {
+  for (int d = 0; d < (paced ? kPacedDifficulties : 3); ++d) {
     for (int s = 1; s <= kLastStage; ++s) {
       RunRequest r = o.request;
       r.difficulty = d;
       r.stage = s;
+      if (paced) r.search.max_hp_lost = kPacedHpLost[d];
       stages.push_back({r, (dir / (petrica::autoplay::map_name_of(d, s) + ".txt")).string()});
     }
   }
@@ -355,7 +360,6 @@ int main(int argc, char** argv) {
       o.request.search.frame_budget = *n;
     } else if (a == "--pace") {
       o.request.search.pace = static_cast<int>(*n);
-      o.request.search.max_hp_lost = kPacedHpLost;
     } else if (a == "--time-limit") {
       o.request.search.time_limit_s = static_cast<double>(*n);
     } else {
@@ -377,6 +381,7 @@ int main(int argc, char** argv) {
   }
   if (!difficulty) return usage("say --difficulty D --stage N, or --whole-game D");
   o.request.difficulty = *difficulty;
+  if (o.request.search.pace > 0) o.request.search.max_hp_lost = kPacedHpLost[*difficulty];
   if (o.whole_game == o.request.stage.has_value()) return usage("give either --stage or --whole-game");
   if (!o.check_file.empty()) {
     std::string error;
