@@ -624,7 +624,7 @@ Regions regions_of(const FmfMap& m) {
       while (!todo.empty()) {
         const auto [x, y] = todo.back();
         todo.pop_back();
-        for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
           const int nx = x + dx, ny = y + dy;
           if (nx < 0 || ny < 0 || nx >= m.width || ny >= m.height) continue;
           auto& cell = r.of[static_cast<size_t>(ny * m.width + nx)];
@@ -642,7 +642,7 @@ Regions regions_of(const FmfMap& m) {
     for (int x = 0; x < m.width; ++x) {
       const auto k = m.at(FmfLayer::markers, x, y);
       if (k < marker::kWarpExitFirst || k > marker::kWarpExitLast) continue;
-      for (const auto [dx, dy] : {std::pair{0, 0}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {0, 2}}) {
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {0, 2}}) {
         const int nx = x + dx, ny = y + dy;
         if (nx < 0 || ny < 0 || nx >= m.width || ny >= m.height || r.region(m, nx, ny) < 0) continue;
         exit_region[static_cast<size_t>(k - marker::kWarpExitFirst)] = r.region(m, nx, ny);
