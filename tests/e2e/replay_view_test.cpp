@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct SpentReplay {
   const char* name;
   int keep_lines_to;  // of map111's replay, the lines up to this frame; -2000 none at all
-  int last_line;      // the frame the message names
+  int last_line;      // the frame the message names; 0: the last line kept
 };
 
 std::ostream& operator<<(std::ostream& out, const SpentReplay& c) { return out << c.name; }
@@ -125,19 +125,23 @@ TEST_P(SpentReplays, EndWithStatusOneAndALine) {
   test::make_game_dir(dir.path());
   std::ifstream in(kReplays / "map111.txt");
   std::ofstream out(dir.path() / "r.txt");
+  int last_kept = 0;
   for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#' || std::stoi(line) <= c.keep_lines_to) out << line << "\n";
+    const bool input = !line.empty() && line[0] != '#';
+    if (!input || std::stoi(line) <= c.keep_lines_to) out << line << "\n";
+    if (input && std::stoi(line) <= c.keep_lines_to) last_kept = std::stoi(line);
   }
   out.close();
+  const int last_line = c.last_line != 0 ? c.last_line : last_kept;
   const auto r = test::run_program(test::game_executable(), {"--headless", "--replay", "r.txt"}, dir.path(), {}, 120);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "petrica: the input script's last line is at frame " + std::to_string(c.last_line) +
+  EXPECT_EQ(r.err, "petrica: the input script's last line is at frame " + std::to_string(last_line) +
                        ", and the run had not ended 18000 frames (five minutes) after it: its inputs were spent\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpentReplays,
                          testing::Values(SpentReplay{"OnlyItsHeader", -2000, -1001},
-                                         SpentReplay{"AStagesReplayCutShort", 400, 353}),
+                                         SpentReplay{"AStagesReplayCutShort", 400, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
