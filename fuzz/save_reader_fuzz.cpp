@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/app_records.h"
 #include "game/game.h"
 #include "platform/game_exit.h"
 #include "game/save_game.h"

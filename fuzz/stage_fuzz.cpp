@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/frame_orders.h"
+#include "app/app_records.h"
 #include "game/game.h"
 #include "game/load_stage.h"
 #include "platform/game_exit.h"
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const GameExit&) {
     return 0;  // a map the game refuses
   }
-  g.flow.play_state = 1;
+  g.flow.play_state = PlayState::live;
   g.player.air = 256;
   uint8_t held = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
